@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev
-  fonts-liberation poppler-utils unrtf
+  fonts-liberation poppler-utils unrtf python3
 )
 
 missing=()

@@ -16,6 +16,9 @@
 #include "files/LegacyImport.h"
 #include "files/TCalcFiles.h"
 #include "files/TTransferFiles.h"
+#include "files/TemporaryFiles.h"
+#include "mail/MailCommands.h"
+#include "mail/TDraftMailer.h"
 #include "model/TCalculation.h"
 #include "report/ResultReport.h"
 #include "report/TextRenderer.h"
@@ -45,6 +48,11 @@ std::string UsageText() {
          "  calc FILE [--json]          validate and calculate; print the result\n"
          "  report FILE (--pdf|--rtf|--text) OUT [--partner N | --all]\n"
          "                              write the result report\n"
+         "  mail FILE (--result [--partner N] | --calculation | --sof N) -o DRAFT.eml\n"
+         "                              write an email draft (.eml) with the result as PDF (and\n"
+         "                              the calculation as .ZQA when EmailAttachCalculationFile\n"
+         "                              is set), the calculation as .ZQA, or the statement of\n"
+         "                              facts of port N (0, 1, ...) as .ZQS\n"
          "  result-list FOLDER [-o LIST]\n"
          "                              net results of every .ZQL file of the data folder\n"
          "  compare LIST [--folder DIR] compare the net results with a result list\n"
@@ -74,6 +82,9 @@ enum class TAnswer { Unset, Yes, No };
 
 enum class TReportFormat { None, Pdf, Rtf, Text };
 
+/// What the mail command sends.
+enum class TMailContent { None, Result, Calculation, SoF };
+
 struct TOptions {
   std::string Command;
   std::vector<std::string> Positional;
@@ -91,11 +102,13 @@ struct TOptions {
   std::optional<int> Partner;
   bool All = false;
   std::optional<std::string> Folder;
+  TMailContent Mail = TMailContent::None;
+  std::optional<int> SoFPort;
 };
 
 bool IsCommand(const std::string& word) {
   return word == "dump" || word == "make" || word == "calc" || word == "report" ||
-         word == "result-list" || word == "compare";
+         word == "result-list" || word == "compare" || word == "mail";
 }
 
 TOptions ParseArguments(const std::vector<std::string>& arguments) {
@@ -152,6 +165,20 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
       options.All = true;
     } else if (a == "--folder") {
       options.Folder = value(i, a);
+    } else if (a == "--result" || a == "--calculation" || a == "--sof") {
+      if (options.Mail != TMailContent::None)
+        throw EUsageError("only one of --result, --calculation and --sof may be given");
+      options.Mail = a == "--result"        ? TMailContent::Result
+                     : a == "--calculation" ? TMailContent::Calculation
+                                            : TMailContent::SoF;
+      if (options.Mail == TMailContent::SoF) {
+        const std::string text = value(i, a);
+        if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](char c) {
+              return std::isdigit(static_cast<unsigned char>(c));
+            }))
+          throw EUsageError("--sof expects a port number 0, 1, ..., not \"" + text + "\"");
+        options.SoFPort = std::stoi(text);
+      }
     } else if (a.size() > 1 && a[0] == '-') {
       throw EUsageError("unknown option " + a);
     } else if (options.Command.empty()) {
@@ -174,10 +201,15 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
   };
   refuse(options.Json && c != "calc", "--json");
   refuse(options.Report != TReportFormat::None && c != "report", "--pdf/--rtf/--text");
-  refuse(options.Partner.has_value() && c != "report", "--partner");
+  refuse(options.Partner.has_value() && c != "report" &&
+             !(c == "mail" && options.Mail == TMailContent::Result),
+         "--partner");
+  refuse(options.Mail != TMailContent::None && c != "mail", "--result/--calculation/--sof");
   refuse(options.All && c != "report", "--all");
   refuse(options.Folder.has_value() && c != "compare", "--folder");
-  refuse(options.Output.has_value() && c != "make" && c != "result-list" && c != "report", "-o");
+  refuse(options.Output.has_value() && c != "make" && c != "result-list" && c != "report" &&
+             c != "mail",
+         "-o");
   if (options.Positional.size() != 1)
     throw EUsageError(c + " expects exactly one " +
                       (c == "make"          ? "JSON file"
@@ -186,6 +218,12 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
                                             : "file"));
   if (c == "make" && !options.Output)
     throw EUsageError("make needs -o FILE");
+  if (c == "mail") {
+    if (options.Mail == TMailContent::None)
+      throw EUsageError("mail needs --result, --calculation or --sof N");
+    if (!options.Output)
+      throw EUsageError("mail needs -o DRAFT.eml");
+  }
   if (c == "report") {
     if (options.Report == TReportFormat::None)
       throw EUsageError("report needs --pdf, --rtf or --text with the output file");
@@ -563,6 +601,102 @@ int CommandReport(const TOptions& options, TSession& session, std::ostream& err)
   return static_cast<int>(TExitCode::Done);
 }
 
+/// The steps of the mail commands as the tool takes them: the result validated and calculated
+/// without questions, the share and the port from the options, messages on the error stream.
+class TCliMailSteps final : public IMailSteps, public IMailMessages {
+public:
+  TCliMailSteps(const TOptions& options, TSession& session, std::ostream& err)
+      : FOptions(options), FSession(session), FErr(err) {}
+
+  void ExitActivePage() override {}
+  bool PrepareResult() override {
+    const TCalcOutcome outcome = ValidateAndCalculate(FSession.Calculation);
+    if (!outcome.Finding.Valid())
+      FErr << outcome.Finding.Message << "\n";
+    return outcome.Finding.Valid();
+  }
+  std::optional<int> ChooseProRataShare() override { return FOptions.Partner.value_or(0); }
+  std::optional<int> ChoosePort() override { return FOptions.SoFPort; }
+  /// The same report as `report --pdf`.
+  void ExportResultPdf(const std::string& path, int proRataIndex) override {
+    EnsureGuiApplication();
+    TQtResultReport output;
+    output.Report.LoadHeaderFromTemplate(FSession.Calculation.TemplateSettings, nullptr);
+    output.Report.ProRataIndex = proRataIndex;
+    const TFormatContext context{IsoLocale(), FSession.Settings.DateFormat};
+    output.ExportPDF(FSession.Calculation, context, DisplayNameOf(FOptions.Positional[0]),
+                     QString::fromStdString(path));
+  }
+  void ShowError(const std::string& text) override { FErr << text << "\n"; }
+  void ShowStatusError(const std::string& text) override { FErr << text << "\n"; }
+
+private:
+  const TOptions& FOptions;
+  TSession& FSession;
+  std::ostream& FErr;
+};
+
+/// The mail commands of the app, with the draft written to -o instead of opened. Attachments
+/// are made in a folder of the run's own, removed at its end.
+int CommandMail(const TOptions& options, TSession& session, std::ostream& err) {
+  session.LoadDefaultTemplate();
+  const std::string& path = options.Positional[0];
+  session.Load(path);
+  const int partner = options.Partner.value_or(0);
+  if (partner > 0 && partner >= session.Calculation.ProRata.Count())
+    throw EUsageError("--partner " + std::to_string(partner) + ": the calculation has " +
+                      std::to_string(session.Calculation.ProRata.Count()) + " partner(s)");
+  if (options.SoFPort && *options.SoFPort >= session.Calculation.Ports.Count())
+    throw EUsageError("--sof " + std::to_string(*options.SoFPort) + ": the calculation has " +
+                      std::to_string(session.Calculation.Ports.Count()) + " port(s)");
+
+  const QTemporaryDir attachmentFolder;
+  if (!attachmentFolder.isValid())
+    throw EFileError("No temporary folder for the attachments: " +
+                     attachmentFolder.errorString().toStdString());
+  TTemporaryFiles attachments;
+  TProgramSettings settings = session.Settings;
+  TDraftFileMailer mailer(*options.Output);
+  TCliMailSteps steps(options, session, err);
+  TMailEnvironment environment{session.Calculation,
+                               session.Transfer,
+                               settings,
+                               attachments,
+                               mailer,
+                               steps,
+                               steps,
+                               TFormatContext{IsoLocale(), settings.DateFormat},
+                               attachmentFolder.path().toStdString() + "/",
+                               DisplayNameOf(path),
+                               0,
+                               {}};
+  TMailOutcome outcome = TMailOutcome::Failed;
+  switch (options.Mail) {
+  case TMailContent::Result:
+    outcome = SendResultByEmail(environment);
+    break;
+  case TMailContent::Calculation:
+    outcome = ExportAndSendCalculation(environment);
+    break;
+  case TMailContent::SoF:
+    outcome = ExportAndSendSoF(environment);
+    break;
+  case TMailContent::None:
+    break;
+  }
+  attachments.RemoveAll();
+  switch (outcome) {
+  case TMailOutcome::Handed:
+    return static_cast<int>(TExitCode::Done);
+  case TMailOutcome::NoResult:
+  case TMailOutcome::Cancelled:
+    return static_cast<int>(TExitCode::Finding);
+  case TMailOutcome::Failed:
+    break;
+  }
+  return static_cast<int>(TExitCode::File);
+}
+
 int Run(const TOptions& options, std::ostream& out, std::ostream& err) {
   TSession session(options, err);
   const std::string& c = options.Command;
@@ -574,6 +708,8 @@ int Run(const TOptions& options, std::ostream& out, std::ostream& err) {
     return CommandCalc(options, session, out, err);
   if (c == "report")
     return CommandReport(options, session, err);
+  if (c == "mail")
+    return CommandMail(options, session, err);
   // A file that cannot be used gives its reason in the list, and the run goes on.
   TNetResultSource source = [&](const std::string& path) {
     if (!FileExists(path))
