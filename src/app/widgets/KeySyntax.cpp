@@ -62,7 +62,11 @@ TEditState EditStateOf(const QLineEdit& edit) {
 }
 
 QString TypedCharacter(const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  // AltGr arrives as Ctrl+Alt on some platforms and types a character.
+  const bool altGr = (modifiers & Qt::ControlModifier) && (modifiers & Qt::AltModifier);
+  const bool shortcut = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (shortcut && !altGr)
     return {};
   const QString text = event.text();
   if (text.isEmpty() || text.front().unicode() < 0x20 || text.front().unicode() == 0x7F)

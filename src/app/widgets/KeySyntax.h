@@ -23,7 +23,7 @@ TEditState EditStateOf(const QLineEdit& edit);
 
 /// The character a key event types, or an empty string for a key that types none (arrows,
 /// Tab, Backspace and the other control characters, and Ctrl or Alt combinations, which the
-/// edit's own shortcuts handle).
+/// edit's own shortcuts handle; AltGr, which some platforms report as Ctrl+Alt, types).
 QString TypedCharacter(const QKeyEvent& event);
 
 enum class TKeyVerdict {

@@ -56,10 +56,10 @@ void TZQDateEdit::EnterField() {
 void TZQDateEdit::LeaveField() {
   ReadText();
   ShowValue();
-  if (FIsValid)
+  if (!FUnreadableText)
     return;
   // One beep for the text that could not be read; leaving again is silent.
-  FIsValid = true;
+  FUnreadableText = false;
   QApplication::beep();
   emit dateRefused();
 }
@@ -81,6 +81,7 @@ void TZQDateEdit::ReadText() {
     read = false;
   }
   FIsValid = read;
+  FUnreadableText = !read;
   FDateVal = read ? day : EmptyDay;
 }
 

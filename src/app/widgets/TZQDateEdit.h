@@ -58,6 +58,8 @@ private:
   /// The value the text showed when it was last set: the base of a relative entry.
   TDayNumber FShownVal = EmptyDay;
   bool FIsValid = true;
+  /// The last reading failed and the field has not beeped for it yet.
+  bool FUnreadableText = false;
   bool FAssumeFuture = false;
   bool FCalendarKey = false;
 };

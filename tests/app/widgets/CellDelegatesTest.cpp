@@ -22,6 +22,7 @@ private slots:
   void DateCellTyping_data();
   void DateCellTyping();
   void DateCellShowsDayNumberInEditingForm();
+  void TypingIntoTheGridStartsEditingWithTheSyntax();
   void DateCellDefaultKey();
   void DateCellCalendar();
   void TimeCellTyping_data();
@@ -165,6 +166,26 @@ void CellDelegatesTest::DateCellShowsDayNumberInEditingForm() {
   grid.Commit(*editor);
   // The text goes back to the model, which stores it by its own rules.
   QCOMPARE(grid.CellText(), QVariant(QStringLiteral("7")));
+}
+
+void CellDelegatesTest::TypingIntoTheGridStartsEditingWithTheSyntax() {
+  TZQDateCellDelegate delegate;
+  delegate.SetFormatContext(Context(1));
+  QTableView view;
+  QStandardItemModel model(1, 1);
+  model.setData(model.index(0, 0), QStringLiteral("2024-03-01"), Qt::EditRole);
+  view.setModel(&model);
+  view.setItemDelegate(&delegate);
+  view.setEditTriggers(QAbstractItemView::AnyKeyPressed);
+  view.show();
+  view.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&view));
+  view.setCurrentIndex(model.index(0, 0));
+  QTest::keyClicks(&view, "1");
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QVERIFY(editor != nullptr);
+  QTest::keyClicks(editor, "2.");
+  QCOMPARE(editor->text(), QStringLiteral("12-"));
 }
 
 void CellDelegatesTest::DateCellDefaultKey() {

@@ -31,6 +31,7 @@ private slots:
   void DateDefaultKey();
   void DateEditingFormWhileEntered();
   void DateLeavingWithUnreadableTextBeepsOnce();
+  void DateWordOutsideTheMonthIsNoDate();
   void DateEveryKeyMarksModified();
   void DateRelativeEntryReadTwiceMovesOnce();
   void DateCalendarKey();
@@ -286,16 +287,40 @@ void FieldEditorsTest::DateLeavingWithUnreadableTextBeepsOnce() {
   QCOMPARE(refused.count(), 1);
   QCOMPARE(edit.Value(), EmptyDay);
   QCOMPARE(edit.text(), QString());
+  QVERIFY(!edit.IsValid());
   // Entering and leaving without typing is silent.
   QVERIFY(window.Enter(edit));
   QVERIFY(window.Leave(edit));
   QCOMPARE(refused.count(), 1);
+  // Text read as no date while in the field, then mended, does not beep.
+  QVERIFY(window.Enter(edit));
+  QTest::keyClicks(&edit, "31.2");
+  QCOMPARE(edit.Value(), EmptyDay);
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  QVERIFY(window.Leave(edit));
+  QCOMPARE(refused.count(), 1);
+  QCOMPARE(edit.Value(), Day(2024, 3, 31));
+  QVERIFY(edit.IsValid());
   // A field never typed into never beeps.
   auto& other = window.Add<TZQDateEdit>();
   QSignalSpy otherRefused(&other, &TZQDateEdit::dateRefused);
   QVERIFY(window.Enter(other));
   QVERIFY(window.Leave(other));
   QCOMPARE(otherRefused.count(), 0);
+}
+
+void FieldEditorsTest::DateWordOutsideTheMonthIsNoDate() {
+  TFieldWindow window;
+  auto& edit = window.Add<TZQDateEdit>();
+  edit.SetFormatContext(Context(2));
+  QVERIFY(window.Show(edit));
+  QSignalSpy refused(&edit, &TZQDateEdit::dateRefused);
+  QApplication::clipboard()->setText(QStringLiteral("x.3.2024"));
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(edit.Value(), EmptyDay);
+  QVERIFY(window.Leave(edit));
+  QCOMPARE(refused.count(), 1);
+  QCOMPARE(edit.text(), QString());
 }
 
 void FieldEditorsTest::DateEveryKeyMarksModified() {
