@@ -464,11 +464,25 @@ struct TCalcOutcome {
   TVoyageCalcResult Result;
 };
 
-TCalcOutcome ValidateAndCalculate(TCalculation& calculation) {
+/// The quiet validation accepts a long port time, so that the calculation goes on; the tool
+/// still says which port's time looks like a mistyped date.
+void WarnOfLongPortTimes(const TCalculation& calculation, std::ostream& err) {
+  const TPortCollection& ports = calculation.Ports;
+  for (int p = 0; p < ports.Count(); ++p) {
+    if (!ports.IsPortTimeTooLong(p))
+      continue;
+    const std::string& name = ports.GetItem(p).PortData.PortName;
+    err << "Port " << p + 1 << (name.empty() ? "" : " (" + name + ")") << ": "
+        << PortErrorMessage(TPortError::prPortTimeTooLong) << "\n";
+  }
+}
+
+TCalcOutcome ValidateAndCalculate(TCalculation& calculation, std::ostream& err) {
   TCalcOutcome outcome;
   outcome.Finding = CanCalculate(calculation, TProRataCheck::Check);
   if (!outcome.Finding.Valid())
     return outcome;
+  WarnOfLongPortTimes(calculation, err);
   try {
     outcome.Result = CalculateVoyage(calculation);
   } catch (const ELaytimeError& error) {
@@ -537,7 +551,7 @@ int CommandMake(const TOptions& options, TSession& session) {
 int CommandCalc(const TOptions& options, TSession& session, std::ostream& out, std::ostream& err) {
   session.LoadDefaultTemplate();
   const TFileKind kind = session.Load(options.Positional[0]);
-  const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation);
+  const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation, err);
   if (!outcome.Finding.Valid()) {
     if (options.Json) {
       TJsonValue answer = TJsonValue::Object();
@@ -545,6 +559,8 @@ int CommandCalc(const TOptions& options, TSession& session, std::ostream& out, s
       answer.Set("error", TJsonValue::String(outcome.Finding.Message));
       answer.Set("port", IndexOrNull(outcome.Finding.Port));
       answer.Set("line", IndexOrNull(outcome.Finding.Line));
+      const std::string_view field = FindingFieldName(outcome.Finding.Field);
+      answer.Set("field", field.empty() ? TJsonValue() : TJsonValue::String(std::string(field)));
       out << WriteJson(answer);
     } else {
       err << outcome.Finding.Message << "\n";
@@ -567,7 +583,7 @@ int CommandReport(const TOptions& options, TSession& session, std::ostream& err)
   session.LoadDefaultTemplate();
   const std::string& path = options.Positional[0];
   session.Load(path);
-  const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation);
+  const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation, err);
   if (!outcome.Finding.Valid()) {
     err << outcome.Finding.Message << "\n";
     return static_cast<int>(TExitCode::Finding);

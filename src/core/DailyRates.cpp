@@ -59,4 +59,9 @@ double StoredRateToPerHour(double rate, TDemurrateRateUnit unit) {
   return 0.0;
 }
 
+bool IsValidCommissionPct(double pct) {
+  // Written so that a percentage that is not a number fails as well.
+  return pct == EmptyReal || (pct >= 0.0 && pct <= 100.0);
+}
+
 } // namespace laytime

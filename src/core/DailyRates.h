@@ -1,5 +1,5 @@
 // Demurrage and despatch rates: plain amounts per day against amounts per cargo unit and day,
-// and the per-hour form in which the user may enter and see them.
+// the per-hour form in which the user may enter and see them, and the commission on demurrage.
 #pragma once
 
 #include "core/Enums.h"
@@ -24,5 +24,9 @@ double PerHourToStoredRate(double rate, TDemurrateRateUnit unit);
 /// unchanged for `druPerDay`. EmptyReal stays EmptyReal; a unit value outside the enumeration
 /// gives 0. A rate typed per hour with at most two decimals reads back exactly as typed.
 double StoredRateToPerHour(double rate, TDemurrateRateUnit unit);
+
+/// A commission percentage the calculation can apply: not entered (EmptyReal), or a number
+/// from 0 to 100.
+bool IsValidCommissionPct(double pct);
 
 } // namespace laytime

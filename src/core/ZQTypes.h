@@ -24,6 +24,11 @@ inline constexpr double EmptyReal = -1.0E36;
 
 inline constexpr int MinutesPerDay = 1440;
 
+/// A minute of day in its domain, 00:00..24:00; the empty marker is outside it.
+inline constexpr bool IsMinuteOfDay(int minute) {
+  return minute >= 0 && minute <= MinutesPerDay;
+}
+
 /// A moment with the free text shown beside it (laytime commences, completed, informative entries).
 struct TDateTimeInfoRec {
   TDayNumber Date = EmptyDay;

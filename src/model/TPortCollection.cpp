@@ -6,6 +6,7 @@
 #include "model/TCalculation.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -27,12 +28,23 @@ bool IsEmptyReal(double value) {
   return value == EmptyReal;
 }
 
+/// A moment as a minute stamp in 64 bits, so that no day number wraps.
+std::int64_t StampOf(TDayNumber day, int minute) {
+  return std::int64_t{day} * MinutesPerDay + minute;
+}
+
+/// More whole days from the effective start to completion than the port-time limit allows.
+bool IsPortTimeTooLong(const TPortRec& port, int limitDays) {
+  return std::int64_t{port.LayTimeOpCompleted.Date} - EffectiveCountStart(port).Day > limitDays;
+}
+
 /// The voyage facts one port is validated against.
 class TPortCheck {
 public:
-  TPortCheck(const TVoyageRec& voyage, const TTemplateSettings& settings, const TPortRec& port,
+  TPortCheck(const TVoyageRec& voyage, const TTemplateSettings& settings, const TPortItem& port,
              bool calculatedAsCQD)
-      : V(voyage), S(settings), P(port), CQD(calculatedAsCQD) {}
+      : V(voyage), S(settings), P(port.PortData), Tiers(port.TieredDemurrageRates),
+        CQD(calculatedAsCQD) {}
 
   TPortError Run(TLongPortTime longPortTime) const;
 
@@ -75,6 +87,31 @@ private:
            !GroupRateIsPlain(allPorts, loading, discharging);
   }
 
+  /// The allowance is a rate per cargo unit (#/day, #/hour) times the quantity.
+  bool PerUnitAllowance() const {
+    return P.PortLoadUnits == TLoadUnits::load_units_p_day ||
+           P.PortLoadUnits == TLoadUnits::load_units_p_hour;
+  }
+
+  /// The port's own rate sets its allowance: not its group's all-purpose allowance, not
+  /// customary quick despatch, and not a port of a reversible group left without a rate.
+  bool OwnRateSetsAllowance() const {
+    return !AllPurposeApplies() && !CQD && !(InReversibleGroup() && IsEmptyReal(P.PortLoadRate));
+  }
+
+  bool HasAdditionalAllowance() const {
+    const std::int64_t days = P.PortAddAllowanceDays == EmptyDay ? 0 : P.PortAddAllowanceDays;
+    const std::int64_t minutes = P.PortAddAllowanceTime == EmptyTime ? 0 : P.PortAddAllowanceTime;
+    return days * MinutesPerDay + minutes > 0;
+  }
+
+  /// A rate per cargo unit, or a quantity, that leaves the port no time at all: the whole
+  /// port time would become demurrage. An additional allowance alone is an allowance.
+  bool PerUnitAllowanceOfNothing(double rateOrQuantity) const {
+    return OwnRateSetsAllowance() && PerUnitAllowance() && !(rateOrQuantity > 0.0) &&
+           !HasAdditionalAllowance();
+  }
+
   bool QuantityMayBeMissing() const {
     const bool fixedAllowance = P.PortLoadRate > 0 && (P.PortLoadUnits == TLoadUnits::load_days ||
                                                        P.PortLoadUnits == TLoadUnits::load_hours);
@@ -86,10 +123,12 @@ private:
   }
 
   std::optional<TPortError> CheckAllowances() const;
+  TPortError CheckPreAdvice() const;
 
   const TVoyageRec& V;
   const TTemplateSettings& S;
   const TPortRec& P;
+  const TTieredRates& Tiers;
   bool CQD;
 };
 
@@ -129,18 +168,19 @@ TPortError TPortCheck::Run(TLongPortTime longPortTime) const {
   if (!P.OpLoading && !P.OpDischarging)
     return TPortError::prOperationNotSpecified;
 
-  // 3, 4: demurrage and despatch rates. Pooled ports need amounts per day.
+  // 3, 4: demurrage and despatch rates. Pooled ports need amounts per day; a port priced on
+  // its own needs a rate that is a number.
   if (PooledOrAveraged()) {
     if (!Plain(P.PortDemurrageRate))
       return TPortError::prDemurrageTooSmall;
-  } else if (P.PortDemurrageRate < 0) {
+  } else if (P.PortDemurrageRate < 0 || !std::isfinite(P.PortDemurrageRate)) {
     return TPortError::prDemurrageMissing;
   }
   if (!V.DespatchDisabled) {
     if (PooledOrAveraged()) {
       if (!Plain(P.PortDespatchRate))
         return TPortError::prDespatchTooSmall;
-    } else if (P.PortDespatchRate < 0 && !CQD) {
+    } else if ((P.PortDespatchRate < 0 || !std::isfinite(P.PortDespatchRate)) && !CQD) {
       return TPortError::prDespatchMissing;
     }
   }
@@ -148,17 +188,15 @@ TPortError TPortCheck::Run(TLongPortTime longPortTime) const {
   // 5: the laytime window.
   if (P.LayTimeCountFrom.Date == EmptyDay)
     return TPortError::prCountDateMissing;
-  if (P.LayTimeCountFrom.Time == EmptyTime)
+  if (!IsMinuteOfDay(P.LayTimeCountFrom.Time))
     return TPortError::prCountTimeMissing;
   if (P.LayTimeOpCompleted.Date == EmptyDay)
     return TPortError::prCompletedDateMissing;
-  if (P.LayTimeOpCompleted.Time == EmptyTime)
+  if (!IsMinuteOfDay(P.LayTimeOpCompleted.Time))
     return TPortError::prCompletedTimeMissing;
 
   // 6: port time.
-  const std::int64_t portDays =
-      std::int64_t{P.LayTimeOpCompleted.Date} - EffectiveCountStart(P).Day;
-  if (longPortTime == TLongPortTime::Warn && portDays > S.PortTimeLimitDays)
+  if (longPortTime == TLongPortTime::Warn && IsPortTimeTooLong(P, S.PortTimeLimitDays))
     return TPortError::prPortTimeTooLong;
 
   // 7, 8: unit and rate, unless the allowance comes from the group or there is none.
@@ -166,11 +204,18 @@ TPortError TPortCheck::Run(TLongPortTime longPortTime) const {
   if (P.PortLoadUnits == TLoadUnits::load_undef && !allPurpose && !CQD &&
       !(InReversibleGroup() && IsEmptyReal(P.PortLoadRate)))
     return TPortError::prPortLoadUnitsMissing;
-  if (!IsEmptyReal(P.PortLoadRate) && P.PortLoadRate < 0 && !allPurpose && !CQD)
+  if (!allPurpose && !CQD &&
+      ((!IsEmptyReal(P.PortLoadRate) && P.PortLoadRate < 0) || !std::isfinite(P.PortLoadRate)))
+    return TPortError::prPortLoadRateMissing;
+  if (PerUnitAllowanceOfNothing(P.PortLoadRate))
     return TPortError::prPortLoadRateMissing;
 
   // 9, 10, 11: cargo quantity.
+  if (!std::isfinite(P.CargoQuantity))
+    return TPortError::prCargoQuantityMissing;
   if (P.CargoQuantity < 0 && !CQD && !QuantityMayBeMissing())
+    return TPortError::prCargoQuantityMissing;
+  if (PerUnitAllowanceOfNothing(P.CargoQuantity))
     return TPortError::prCargoQuantityMissing;
   if (NeedsQuantityFor(P.PortDemurrageRate, V.DemurrageRateAllPorts, V.DemurrageRateLoading,
                        V.DemurrageRateDischarging))
@@ -187,33 +232,54 @@ TPortError TPortCheck::Run(TLongPortTime longPortTime) const {
   if (IsShexGiven(P)) {
     if (P.ShexStartDay < 0)
       return TPortError::prShexStartDayMissing;
-    if (P.ShexStartTime == EmptyTime)
+    if (!IsMinuteOfDay(P.ShexStartTime))
       return TPortError::prShexStartTimeMissing;
     if (P.ShexEndDay < 0)
       return TPortError::prShexEndDayMissing;
-    if (P.ShexEndTime == EmptyTime)
+    if (!IsMinuteOfDay(P.ShexEndTime))
       return TPortError::prShexEndTimeMissing;
     if (V.ShexDisabled)
       return TPortError::prShexDisabled;
   }
 
   // 14: tanker minimum.
-  if (P.TankerMinTimeAllowance != EmptyTime &&
-      (P.TankerMinTimeAllowance < 0 || P.TankerMinTimeAllowance > MinutesPerDay))
+  if (P.TankerMinTimeAllowance != EmptyTime && !IsMinuteOfDay(P.TankerMinTimeAllowance))
     return TPortError::prTankerMinTimeAllowanceInvalid;
 
   // 15: pre-advice, all four fields empty or all valid; the last failing field is reported.
+  if (const TPortError preAdvice = CheckPreAdvice(); preAdvice != TPortError::prOK)
+    return preAdvice;
+
+  // 16 to 19, the findings that came later. The laytime window must not end before it
+  // begins, measured from the effective start, which needs a valid pre-advice; then the
+  // additional allowance the port's allowance is made of, the commission on its demurrage,
+  // and its demurrage tiers.
+  const TDayTime start = EffectiveCountStart(P);
+  if (StampOf(P.LayTimeOpCompleted.Date, P.LayTimeOpCompleted.Time) <
+      StampOf(start.Day, start.Minute))
+    return TPortError::prLaytimeEndsBeforeStart;
+  if (!allPurpose && !CQD &&
+      ((P.PortAddAllowanceDays != EmptyDay && P.PortAddAllowanceDays < 0) ||
+       (P.PortAddAllowanceTime != EmptyTime && !IsMinuteOfDay(P.PortAddAllowanceTime))))
+    return TPortError::prAddAllowanceInvalid;
+  if (!PooledOrAveraged() && !IsValidCommissionPct(P.PortCommissionPct))
+    return TPortError::prCommissionPctInvalid;
+  if (P.UseTieredDemurrage && Tiers.FirstInvalidTier() >= 0)
+    return TPortError::prTieredRatesInvalid;
+  return TPortError::prOK;
+}
+
+TPortError TPortCheck::CheckPreAdvice() const {
   const bool allEmpty = P.PreAdvDate == EmptyDay && P.PreAdvTime == EmptyTime &&
                         P.PreAdvOffsTime == EmptyTime && P.PreAdvOffsDays == EmptyDay;
   if (allEmpty)
     return TPortError::prOK;
-  auto isMinuteOfDay = [](int minute) { return minute >= 0 && minute <= MinutesPerDay; };
   TPortError finding = TPortError::prOK;
   if (P.PreAdvDate <= 0)
     finding = TPortError::prPreAdvDateInvalid;
-  if (!isMinuteOfDay(P.PreAdvTime))
+  if (!IsMinuteOfDay(P.PreAdvTime))
     finding = TPortError::prPreAdvTimeInvalid;
-  if (!isMinuteOfDay(P.PreAdvOffsTime))
+  if (!IsMinuteOfDay(P.PreAdvOffsTime))
     finding = TPortError::prPreAdvOffsTimeInvalid;
   if (P.PreAdvOffsDays < 0 || P.PreAdvOffsDays > 999)
     finding = TPortError::prPreAdvOffsDaysInvalid;
@@ -287,8 +353,8 @@ bool TPortCollection::IsEmptyRec(int index) const {
 }
 
 bool TPortCollection::IsValidRec(int index, TPortError& errCode, TLongPortTime longPortTime) const {
-  const TPortCheck check(FCalculation->Voyage, FCalculation->TemplateSettings,
-                         GetItem(index).PortData, CalculateCQD(index));
+  const TPortCheck check(FCalculation->Voyage, FCalculation->TemplateSettings, GetItem(index),
+                         CalculateCQD(index));
   errCode = check.Run(longPortTime);
   return errCode == TPortError::prOK;
 }
@@ -349,6 +415,11 @@ double TPortCollection::GetTotalCargo(TPortOperations operations) const {
       total += p.CargoQuantity;
   }
   return total;
+}
+
+bool TPortCollection::IsPortTimeTooLong(int index) const {
+  return laytime::IsPortTimeTooLong(GetItem(index).PortData,
+                                    FCalculation->TemplateSettings.PortTimeLimitDays);
 }
 
 TDayTime TPortCollection::EffectiveCountStart(int index) const {

@@ -48,9 +48,19 @@ public:
   /// No name, cargo, quantity, laytime window, SHEX days, pre-advice or tanker minimum, and
   /// every informative entry without a date.
   bool IsEmptyRec(int index) const;
-  /// Runs the fifteen checks of a port in order; the first failing one sets `errCode`.
-  /// `errCode` is prOK exactly when the result is true. Never throws for a position inside
-  /// the collection.
+  /// Runs the checks of a port in order; the first failing one sets `errCode`. `errCode` is
+  /// prOK exactly when the result is true. Never throws for a position inside the collection.
+  ///
+  /// Besides the missing and invalid entries of each field, the checks refuse what would give
+  /// figures no one could accept: a value that is not a finite number where the calculation
+  /// reads it (the finding of its field), a time outside 00:00..24:00 (the "missing" finding
+  /// of the field), completion before the effective start (prLaytimeEndsBeforeStart), a rate
+  /// per cargo unit or a quantity that leaves a port whose own rate sets its allowance no time
+  /// at all while no additional allowance gives it any (prPortLoadRateMissing,
+  /// prCargoQuantityMissing), a negative additional allowance or one beyond a day's minutes
+  /// (prAddAllowanceInvalid), a commission outside 0..100 % where the port's own rates apply
+  /// (prCommissionPctInvalid) and an invalid demurrage tier of a port that uses its tiers
+  /// (prTieredRatesInvalid). The findings with new codes come after the older ones.
   bool IsValidRec(int index, TPortError& errCode,
                   TLongPortTime longPortTime = TLongPortTime::Warn) const;
   /// Validates the ports in order and stops at the first invalid one. All valid: true,
@@ -67,6 +77,9 @@ public:
   /// Sum of the cargo quantities (empty as 0) of the ports with the given operations;
   /// EmptyReal when their cargo units differ (compared trimmed, ignoring case).
   double GetTotalCargo(TPortOperations operations) const;
+  /// More whole days from the port's effective start to its completion than the port-time
+  /// limit of the template allows (a mistyped year, most likely). The user may accept it.
+  bool IsPortTimeTooLong(int index) const;
   /// The port's effective start of counting (see ::EffectiveCountStart).
   TDayTime EffectiveCountStart(int index) const;
 

@@ -66,6 +66,14 @@ std::string_view PortErrorMessage(TPortError code) {
     return "Pre advise offset days missing or invalid";
   case TPortError::prTankerMinTimeAllowanceInvalid:
     return "Tanker minimun time allowed is missing or invalid";
+  case TPortError::prLaytimeEndsBeforeStart:
+    return "Laytime counting ends before it begins";
+  case TPortError::prCommissionPctInvalid:
+    return "Commission percentage invalid";
+  case TPortError::prTieredRatesInvalid:
+    return "Tiered demurrage rates invalid";
+  case TPortError::prAddAllowanceInvalid:
+    return "Additional time allowance invalid";
   }
   return {};
 }

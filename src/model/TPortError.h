@@ -38,6 +38,10 @@ enum class TPortError : std::uint8_t {
   prPreAdvOffsTimeInvalid = 28,
   prPreAdvOffsDaysInvalid = 29,
   prTankerMinTimeAllowanceInvalid = 30,
+  prLaytimeEndsBeforeStart = 31,
+  prCommissionPctInvalid = 32,
+  prTieredRatesInvalid = 33,
+  prAddAllowanceInvalid = 34,
 };
 
 /// The message shown for a finding; "\r" breaks the line in a message box.

@@ -5,6 +5,7 @@
 #include "model/TCalculation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -80,8 +81,10 @@ TProRataError TProRataCollection::IsValidRec(int index) const {
   if (!FOwner.Voyage.ProRataPerPort) {
     if (line.Quantity == EmptyReal)
       return TProRataError::ProRataQtyMissing;
-    if (line.Quantity < 0.0)
+    if (line.Quantity < 0.0 || !std::isfinite(line.Quantity))
       return TProRataError::ProRataQtyInvalid;
+  } else if (GetItem(index).FirstPortWithInvalidQuantity() >= 0) {
+    return TProRataError::ProRataQtyInvalid;
   }
   if (IsBlank(line.Charterer))
     return TProRataError::ProRataNameMissing;

@@ -47,7 +47,8 @@ public:
   /// The line has no name, no remark (both after trimming blanks) and no quantity.
   bool IsEmptyRec(int index) const;
   /// The first finding of the line: an empty last line passes; without ProRataPerPort the
-  /// quantity must be given and not negative; the name must not be blank.
+  /// quantity must be given, a finite number and not negative, with it every quantity of the
+  /// partner's port details a finite number (ProRataQtyInvalid); the name must not be blank.
   TProRataError IsValidRec(int index) const;
   /// Validates the lines in order and stops at the first finding, returning false with its
   /// line and code; otherwise true with line −1 and ProRataOK.

@@ -7,6 +7,7 @@
 #include "model/TProRataCollection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +55,13 @@ const TProRataPortCalculation* TProRataItem::FindPortDetails(std::int32_t portId
   if (portIdx < 0 || portIdx >= PortDetailCount())
     return nullptr;
   return FPortDetails[static_cast<std::size_t>(portIdx)].get();
+}
+
+int TProRataItem::FirstPortWithInvalidQuantity() const {
+  for (int portIdx = 0; portIdx < PortDetailCount(); ++portIdx)
+    if (!std::isfinite(FPortDetails[static_cast<std::size_t>(portIdx)]->Quantity()))
+      return portIdx;
+  return -1;
 }
 
 void TProRataItem::LoadQuantityForPort(std::int32_t portIdx) {

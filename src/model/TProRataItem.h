@@ -46,6 +46,10 @@ public:
   /// The detail of port `portIdx` when it exists, otherwise nullptr; creates nothing.
   const TProRataPortCalculation* FindPortDetails(std::int32_t portIdx) const;
 
+  /// The first port index whose detail holds a quantity that is not a finite number (read
+  /// from a damaged file); −1 when there is none.
+  int FirstPortWithInvalidQuantity() const;
+
   /// First pass of a refresh: unless the voyage holds quantities per port (ProRataPerPort),
   /// the detail's quantity becomes the partner's voyage Quantity (empty as 0).
   void LoadQuantityForPort(std::int32_t portIdx);

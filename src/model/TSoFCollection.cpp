@@ -154,7 +154,8 @@ TSoFError TSoFCollection::IsValidRec(int index, TConditionSet conditions) const 
 
   if (line.UntilDate() == EmptyDay)
     return TSoFError::sofrUntilDateMissing;
-  if (line.UntilTime() == EmptyTime)
+  // A time outside 00:00..24:00 is no time of the day it ends on.
+  if (!IsMinuteOfDay(line.UntilTime()))
     return TSoFError::sofrUntilTimeMissing;
   if (line.Condition() == TFactCode::undef_tfact)
     return TSoFError::sofrConditionMissing;

@@ -3,6 +3,7 @@
 
 #include "core/ZQTypes.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace laytime {
@@ -16,6 +17,14 @@ struct TTieredRate {
   double Rate = EmptyReal;
 
   bool IsEmpty() const { return Rate == EmptyReal; }
+
+  /// A tier the calculation can price: it begins on a day not before the start of demurrage,
+  /// at a minute of day (00:00..24:00), and its rate is empty or a finite amount of at least 0.
+  /// The tier entry dialog refuses what this refuses.
+  bool IsValid() const {
+    return FromDay >= 0 && IsMinuteOfDay(FromTimeInMinutes) &&
+           (IsEmpty() || (std::isfinite(Rate) && Rate >= 0.0));
+  }
 
   bool operator==(const TTieredRate&) const = default;
 };

@@ -45,6 +45,12 @@ bool TTieredRates::IsEmptyRec(int index) const {
   return index != 0 && tier.IsEmpty();
 }
 
+int TTieredRates::FirstInvalidTier() const {
+  const auto invalid = std::find_if(FRates.begin(), FRates.end(),
+                                    [](const TTieredRate& tier) { return !tier.IsValid(); });
+  return invalid == FRates.end() ? -1 : static_cast<int>(invalid - FRates.begin());
+}
+
 void TTieredRates::Pack() {
   for (int index = GetCount() - 1; index >= 1; --index)
     if (IsEmptyRec(index))

@@ -32,6 +32,10 @@ public:
   /// False for the first tier, which always counts; otherwise whether the tier's rate is empty.
   bool IsEmptyRec(int index) const;
 
+  /// The position of the first tier that is not TTieredRate::IsValid (a negative or
+  /// non-finite rate, a negative day, a time outside the day); −1 when every tier is valid.
+  int FirstInvalidTier() const;
+
   /// Removes every empty tier after the first.
   void Pack();
 

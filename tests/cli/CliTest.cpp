@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 namespace laytime::cli {
@@ -488,8 +490,171 @@ TEST_F(CliTest, CalcFindingIsReportedAsJsonWithExitOne) {
                      "  \"valid\": false,\n"
                      "  \"error\": \"No \\\"saved time\\\" clause selected\",\n"
                      "  \"port\": 0,\n"
-                     "  \"line\": null\n"
+                     "  \"line\": null,\n"
+                     "  \"field\": \"TimeSavedClause\"\n"
                      "}\n");
+}
+
+/// A calculation with one loading port that calculates: the members of the voyage and of the
+/// port are raw JSON values by key, so that a case replaces or adds what it tests.
+struct TSmallCalculation {
+  std::map<std::string, std::string> Voyage{{"PortMode", R"("NonReversible")"}};
+  std::map<std::string, std::string> Port{
+      {"PortName", R"("Santos")"},
+      {"OpLoading", "true"},
+      {"PortLoadUnits", R"("load_units_p_day")"},
+      {"PortLoadRate", "10000"},
+      {"PortDespatchMode", R"("calcWorktime")"},
+      {"PortDemurrageRate", "12000"},
+      {"PortDespatchRate", "6000"},
+      {"CargoQuantity", "30000"},
+      {"LayTimeCountFrom", R"({"Date": "2024-05-06", "Time": "08:00"})"},
+      {"LayTimeOpCompleted", R"({"Date": "2024-05-09", "Time": "20:00"})"},
+  };
+  std::string ProRata = "[]";
+
+  static std::string Object(const std::map<std::string, std::string>& members) {
+    std::string text = "{";
+    for (const auto& [key, value] : members)
+      text += (text.size() > 1 ? ", \"" : "\"") + key + "\": " + value;
+    return text + "}";
+  }
+
+  std::string Json() const {
+    return R"({"format": "laytime-calculation/1", "voyage": )" + Object(Voyage) +
+           R"(, "proRata": )" + ProRata + R"(, "ports": [)" + Object(Port) + "]}";
+  }
+};
+
+struct TCliFinding {
+  const char* Name;
+  std::function<void(TSmallCalculation&)> Change;
+  const char* Error; ///< nullptr: the calculation is valid
+  const char* Port;  ///< the JSON values of "port", "line" and "field"
+  const char* Line;
+  const char* Field;
+};
+
+class CliFindingTable : public CliTest, public ::testing::WithParamInterface<TCliFinding> {};
+
+TEST_P(CliFindingTable, CalcJsonGivesTextPortLineAndField) {
+  TSmallCalculation calculation;
+  GetParam().Change(calculation);
+  WriteFile(Dir / "case.json", calculation.Json());
+  const std::string file = (Dir / "case.ZQL").string();
+  const TRun make = Run({"make", (Dir / "case.json").string(), "-o", file});
+  ASSERT_EQ(make.Code, 0) << make.Err;
+  const TRun run = Run({"calc", file, "--json"});
+  const TJsonValue answer = ParseJson(run.Out);
+  if (GetParam().Error == nullptr) {
+    EXPECT_EQ(run.Code, 0) << run.Out;
+    EXPECT_TRUE(Member(answer, "valid").AsBoolean());
+    return;
+  }
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_FALSE(Member(answer, "valid").AsBoolean());
+  EXPECT_EQ(Member(answer, "error").AsString(), GetParam().Error);
+  EXPECT_EQ(WriteJson(Member(answer, "port")), std::string(GetParam().Port) + "\n");
+  EXPECT_EQ(WriteJson(Member(answer, "line")), std::string(GetParam().Line) + "\n");
+  EXPECT_EQ(WriteJson(Member(answer, "field")), std::string(GetParam().Field) + "\n");
+}
+
+using TSC = TSmallCalculation;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliFindingTable,
+    ::testing::Values(
+        TCliFinding{"Valid", [](TSC&) {}, nullptr, "", "", ""},
+        TCliFinding{"CompletionBeforeTheStart",
+                    [](TSC& c) {
+                      c.Port["LayTimeOpCompleted"] = R"({"Date": "2024-05-06", "Time": "06:00"})";
+                    },
+                    "Laytime counting ends before it begins", "0", "null", R"("CompletionDate")"},
+        TCliFinding{"Commission500", [](TSC& c) { c.Port["PortCommissionPct"] = "500"; },
+                    "Commission percentage invalid", "0", "null", R"("Commission")"},
+        TCliFinding{"NegativeTier",
+                    [](TSC& c) {
+                      c.Port["UseTieredDemurrage"] = "true";
+                      c.Port["tiers"] = R"([{"FromDay": 0, "FromTimeInMinutes": 0, "Rate": 12000},
+                                           {"FromDay": 2, "FromTimeInMinutes": 0, "Rate": -5}])";
+                    },
+                    "Tiered demurrage rates invalid", "0", "null", R"("TiersButton")"},
+        TCliFinding{"RatePerUnitEmpty", [](TSC& c) { c.Port["PortLoadRate"] = "null"; },
+                    "Loading rate rsp. time allowed for this port missing", "0", "null",
+                    R"("LoadRate")"},
+        TCliFinding{"QuantityNotANumber", [](TSC& c) { c.Port["CargoQuantity"] = R"("NaN")"; },
+                    "Cargo quantity for this port missing or possibly invalid "
+                    "Loading/Discharging rate definition",
+                    "0", "null", R"("CargoQuantity")"},
+        TCliFinding{"AdditionalDaysNegative", [](TSC& c) { c.Port["PortAddAllowanceDays"] = "-5"; },
+                    "Additional time allowance invalid", "0", "null", R"("AddAllowanceDays")"},
+        TCliFinding{"GroupCommission",
+                    [](TSC& c) {
+                      c.Voyage["PortMode"] = R"("LoadingReversible")";
+                      c.Voyage["DemurrageRateLoading"] = "20000";
+                      c.Voyage["DespatchRateLoading"] = "10000";
+                      c.Voyage["CommissionPctLoading"] = "-1.25";
+                    },
+                    "Commission percentage for loading ports invalid", "0", "null",
+                    R"("Commission")"},
+        TCliFinding{"GroupDemurrageMissingBeforeItsCommission",
+                    [](TSC& c) {
+                      c.Voyage["PortMode"] = R"("AllReversible")";
+                      c.Voyage["DespatchRateAllPorts"] = "10000";
+                      c.Voyage["CommissionPctAllPorts"] = "500";
+                    },
+                    "Demurrage rate (for all ports) missing or invalid", "null", "null",
+                    R"("DemurrageRate")"},
+        // The calculation's own despatch switch decides, not the template's default.
+        TCliFinding{"NoGroupDespatchRateWithDespatchDisabled",
+                    [](TSC& c) {
+                      c.Voyage["PortMode"] = R"("AllReversible")";
+                      c.Voyage["DemurrageRateAllPorts"] = "20000";
+                      c.Voyage["DespatchDisabled"] = "true";
+                    },
+                    nullptr, "", "", ""},
+        TCliFinding{"UntilTimeOf1500Minutes",
+                    [](TSC& c) {
+                      c.Port["sof"] = R"([{"UntilDate": "2024-05-07", "UntilTime": 1500,
+                                          "Condition": "full_tfact", "Pct": 100,
+                                          "PctDisplayString": "100.00"}])";
+                    },
+                    "Invalid SoF entry: Until-Time is missing", "0", "0", R"("SoFUntilTime")"},
+        TCliFinding{"PartnerQuantityNotANumber",
+                    [](TSC& c) { c.ProRata = R"([{"Charterer": "Alpha", "Quantity": "NaN"}])"; },
+                    "Invalid ProRata entry: Invalid cargo quantity", "null", "0",
+                    R"("ProRataQuantity")"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CliTest, CalcAndReportWarnOfALongPortTimeAndGoOn) {
+  TSmallCalculation calculation;
+  // A mistyped year: counting from 1899.
+  calculation.Port["LayTimeCountFrom"] = R"({"Date": "1899-12-30", "Time": "08:00"})";
+  WriteFile(Dir / "long.json", calculation.Json());
+  const std::string file = (Dir / "long.ZQL").string();
+  ASSERT_EQ(Run({"make", (Dir / "long.json").string(), "-o", file}).Code, 0);
+  const std::string warning = "Port 1 (Santos): Possibly invalid end date (port time too long)\n";
+
+  TRun run = Run({"calc", file});
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_EQ(run.Err, warning);
+  EXPECT_NE(run.Out.find("Port 1: Santos"), std::string::npos) << run.Out;
+
+  run = Run({"calc", file, "--json"});
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_EQ(run.Err, warning);
+  EXPECT_TRUE(Member(ParseJson(run.Out), "valid").AsBoolean());
+
+  const fs::path text = Dir / "long.txt";
+  run = Run({"report", file, "--text", text.string()});
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_EQ(run.Err, warning);
+  EXPECT_TRUE(fs::exists(text));
+
+  // A port time within the limit says nothing.
+  run = Run({"calc", MakeExample("drybulk-nonreversible")});
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_EQ(run.Err, "");
 }
 
 TEST_F(CliTest, ResultListThenCompareFindsNoDifferences) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace laytime {
 namespace {
 
 constexpr TDayNumber Day = 45000; // a Wednesday
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 /// A calculation whose only port passes every check: a loading port in non-reversible mode
 /// with a rate per day, plain daily demurrage and despatch, and a three-day port time.
@@ -99,6 +102,8 @@ const TValidationCase ValidationCases[] = {
     // 3
     {"DemurrageEmpty", [](P& p, V&) { p.PortDemurrageRate = EmptyReal; }, E::prDemurrageMissing},
     {"DemurrageZero", [](P& p, V&) { p.PortDemurrageRate = 0; }, E::prOK},
+    {"DemurrageNotANumber", [](P& p, V&) { p.PortDemurrageRate = NaN; }, E::prDemurrageMissing},
+    {"DemurrageInfinite", [](P& p, V&) { p.PortDemurrageRate = Inf; }, E::prDemurrageMissing},
     {"DemurragePerUnitAlone", [](P& p, V&) { p.PortDemurrageRate = 2.5; }, E::prOK},
     {"DemurragePerUnitReversible",
      [](P& p, V& v) {
@@ -126,6 +131,13 @@ const TValidationCase ValidationCases[] = {
      E::prOK},
     // 4
     {"DespatchEmpty", [](P& p, V&) { p.PortDespatchRate = EmptyReal; }, E::prDespatchMissing},
+    {"DespatchInfinite", [](P& p, V&) { p.PortDespatchRate = -Inf; }, E::prDespatchMissing},
+    {"DespatchNotANumberAtCQDPort",
+     [](P& p, V&) {
+       p.PortDespatchRate = NaN;
+       p.PortCalcCQD = true;
+     },
+     E::prOK},
     {"DespatchEmptyButDisabled",
      [](P& p, V& v) {
        p.PortDespatchRate = EmptyReal;
@@ -167,6 +179,11 @@ const TValidationCase ValidationCases[] = {
      E::prCompletedDateMissing},
     {"CompletedTimeMissing", [](P& p, V&) { p.LayTimeOpCompleted.Time = EmptyTime; },
      E::prCompletedTimeMissing},
+    {"CountTimeBeyondTheDay", [](P& p, V&) { p.LayTimeCountFrom.Time = 2000; },
+     E::prCountTimeMissing},
+    {"CountTimeAt2400", [](P& p, V&) { p.LayTimeCountFrom.Time = 1440; }, E::prOK},
+    {"CompletedTimeNegative", [](P& p, V&) { p.LayTimeOpCompleted.Time = -5; },
+     E::prCompletedTimeMissing},
     // 6
     {"PortTimeOfTheLimit", [](P& p, V&) { p.LayTimeOpCompleted.Date = Day + 45; }, E::prOK},
     {"PortTimeBeyondTheLimit", [](P& p, V&) { p.LayTimeOpCompleted.Date = Day + 46; },
@@ -205,8 +222,61 @@ const TValidationCase ValidationCases[] = {
      E::prOK},
     // 8
     {"RateNegative", [](P& p, V&) { p.PortLoadRate = -5; }, E::prPortLoadRateMissing},
-    // An empty rate passes: the allowance then comes from the additional allowance alone.
-    {"RateEmpty", [](P& p, V&) { p.PortLoadRate = EmptyReal; }, E::prOK},
+    // A rate per cargo unit that leaves the port no allowance at all would turn the whole port
+    // time into demurrage; an additional allowance alone is an allowance.
+    {"RateEmpty", [](P& p, V&) { p.PortLoadRate = EmptyReal; }, E::prPortLoadRateMissing},
+    {"RateZeroPerHour",
+     [](P& p, V&) {
+       p.PortLoadUnits = TLoadUnits::load_units_p_hour;
+       p.PortLoadRate = 0;
+     },
+     E::prPortLoadRateMissing},
+    {"RateEmptyWithAdditionalAllowance",
+     [](P& p, V&) {
+       p.PortLoadRate = EmptyReal;
+       p.PortAddAllowanceDays = 2;
+     },
+     E::prOK},
+    {"RateEmptyWithFixedDays",
+     [](P& p, V&) {
+       p.PortLoadUnits = TLoadUnits::load_days;
+       p.PortLoadRate = EmptyReal;
+     },
+     E::prOK},
+    {"RateEmptyInReversibleGroup",
+     [](P& p, V& v) {
+       p.PortLoadRate = EmptyReal;
+       Reversible(v);
+     },
+     E::prOK},
+    {"RateZeroInReversibleGroup",
+     [](P& p, V& v) {
+       p.PortLoadRate = 0;
+       Reversible(v);
+     },
+     E::prPortLoadRateMissing},
+    {"RateEmptyAtCQDPort",
+     [](P& p, V&) {
+       p.PortLoadRate = EmptyReal;
+       p.PortCalcCQD = true;
+     },
+     E::prOK},
+    {"RateNotANumber", [](P& p, V&) { p.PortLoadRate = NaN; }, E::prPortLoadRateMissing},
+    {"RateInfiniteInDays",
+     [](P& p, V&) {
+       p.PortLoadUnits = TLoadUnits::load_days;
+       p.PortLoadRate = Inf;
+     },
+     E::prPortLoadRateMissing},
+    {"RateNotANumberUnderAllPurposeTime",
+     [](P& p, V& v) {
+       p.PortLoadRate = NaN;
+       Reversible(v);
+       v.AllPurposeAllPorts = true;
+       v.LoadUnitsAllPorts = TLoadUnits::load_days;
+       v.LoadRateAllPorts = 3;
+     },
+     E::prOK},
     // 9
     {"QuantityEmpty", [](P& p, V&) { p.CargoQuantity = EmptyReal; }, E::prCargoQuantityMissing},
     {"QuantityNegative", [](P& p, V&) { p.CargoQuantity = -1; }, E::prCargoQuantityMissing},
@@ -217,6 +287,26 @@ const TValidationCase ValidationCases[] = {
        p.PortLoadUnits = TLoadUnits::load_hours;
      },
      E::prOK},
+    {"QuantityZero", [](P& p, V&) { p.CargoQuantity = 0; }, E::prCargoQuantityMissing},
+    {"QuantityZeroWithAdditionalAllowance",
+     [](P& p, V&) {
+       p.CargoQuantity = 0;
+       p.PortAddAllowanceTime = 720;
+     },
+     E::prOK},
+    {"QuantityZeroWithFixedDays",
+     [](P& p, V&) {
+       ThreeDaysWithoutQuantity(p);
+       p.CargoQuantity = 0;
+     },
+     E::prOK},
+    {"QuantityNotANumber", [](P& p, V&) { p.CargoQuantity = NaN; }, E::prCargoQuantityMissing},
+    {"QuantityInfiniteAtCQDPort",
+     [](P& p, V&) {
+       p.CargoQuantity = Inf;
+       p.PortCalcCQD = true;
+     },
+     E::prCargoQuantityMissing},
     {"QuantityEmptyWithGroupRate",
      [](P& p, V& v) {
        p.CargoQuantity = EmptyReal;
@@ -344,6 +434,22 @@ const TValidationCase ValidationCases[] = {
        p.ShexEndDay = 1;
      },
      E::prShexEndTimeMissing},
+    {"ShexStartTimeBeyondTheDay",
+     [](P& p, V&) {
+       p.ShexStartDay = 6;
+       p.ShexStartTime = 1500;
+       p.ShexEndDay = 1;
+       p.ShexEndTime = 480;
+     },
+     E::prShexStartTimeMissing},
+    {"ShexEndTimeNegative",
+     [](P& p, V&) {
+       p.ShexStartDay = 6;
+       p.ShexStartTime = 0;
+       p.ShexEndDay = 1;
+       p.ShexEndTime = -300;
+     },
+     E::prShexEndTimeMissing},
     {"ShexWhileDisabled",
      [](P& p, V& v) {
        p.ShexStartDay = 6;
@@ -400,10 +506,121 @@ const TValidationCase ValidationCases[] = {
        p.PreAdvOffsTime = 0;
      },
      E::prPreAdvOffsDaysInvalid},
+    // 16: the laytime window ends before it begins.
+    {"CompletionBeforeTheStart", [](P& p, V&) { p.LayTimeOpCompleted = {Day, 420, ""}; },
+     E::prLaytimeEndsBeforeStart},
+    {"CompletionAtTheStart", [](P& p, V&) { p.LayTimeOpCompleted = {Day, 480, ""}; }, E::prOK},
+    {"CompletionAtMidnightBeforeAMidnightStart",
+     [](P& p, V&) {
+       p.LayTimeCountFrom = {Day, 0, ""};
+       p.LayTimeOpCompleted = {Day, 0, ""};
+     },
+     E::prOK},
+    {"CompletionBeforeTheEndOfThePreAdvice",
+     [](P& p, V&) {
+       p.PreAdvDate = Day + 3;
+       p.PreAdvTime = 600;
+       p.PreAdvOffsDays = 0;
+       p.PreAdvOffsTime = 360;
+     },
+     E::prLaytimeEndsBeforeStart},
+    {"CompletionBeforeTheStartComesAfterTheOlderFindings",
+     [](P& p, V&) {
+       p.LayTimeOpCompleted = {Day - 1, 600, ""};
+       p.ShexStartDay = 6;
+     },
+     E::prShexStartTimeMissing},
+    // 17: the additional allowance.
+    {"AdditionalDaysNegative", [](P& p, V&) { p.PortAddAllowanceDays = -5; },
+     E::prAddAllowanceInvalid},
+    {"AdditionalTimeOf5000Minutes", [](P& p, V&) { p.PortAddAllowanceTime = 5000; },
+     E::prAddAllowanceInvalid},
+    {"AdditionalAllowanceOfOneDayAnd2400",
+     [](P& p, V&) {
+       p.PortAddAllowanceDays = 1;
+       p.PortAddAllowanceTime = 1440;
+     },
+     E::prOK},
+    {"AdditionalDaysNegativeUnderAllPurposeTime",
+     [](P& p, V& v) {
+       p.PortAddAllowanceDays = -5;
+       Reversible(v);
+       v.AllPurposeAllPorts = true;
+     },
+     E::prOK},
+    // 18: the commission on demurrage.
+    {"CommissionNegative", [](P& p, V&) { p.PortCommissionPct = -1.25; },
+     E::prCommissionPctInvalid},
+    {"Commission500", [](P& p, V&) { p.PortCommissionPct = 500; }, E::prCommissionPctInvalid},
+    {"CommissionHuge", [](P& p, V&) { p.PortCommissionPct = 1e308; }, E::prCommissionPctInvalid},
+    {"CommissionNotANumber", [](P& p, V&) { p.PortCommissionPct = NaN; },
+     E::prCommissionPctInvalid},
+    {"CommissionNone", [](P& p, V&) { p.PortCommissionPct = 0; }, E::prOK},
+    {"CommissionAll", [](P& p, V&) { p.PortCommissionPct = 100; }, E::prOK},
+    {"CommissionDetention",
+     [](P& p, V&) {
+       p.PortCalcCQD = true;
+       p.PortCommissionPct = 101;
+     },
+     E::prCommissionPctInvalid},
+    // A pooled port's page shows its group's commission, which the voyage check looks at.
+    {"CommissionOfAPooledPort",
+     [](P& p, V& v) {
+       p.PortCommissionPct = 500;
+       Reversible(v);
+     },
+     E::prOK},
+    {"CommissionComesAfterTheOlderFindings",
+     [](P& p, V&) {
+       p.PortCommissionPct = 500;
+       p.TankerMinTimeAllowance = 2000;
+     },
+     E::prTankerMinTimeAllowanceInvalid},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, PortValidationSteps, ::testing::ValuesIn(ValidationCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+struct TTierCase {
+  const char* Name;
+  TTieredRate Tier;
+  bool UseTiers;
+  TPortError Expected;
+};
+
+TEST_F(PortValidation, TiersOfAPortThatUsesThemMustBePriceable) {
+  const TTierCase cases[] = {
+      {"SecondTier", {3, 0, 15000}, true, TPortError::prOK},
+      {"EmptySecondTier", {3, 0, EmptyReal}, true, TPortError::prOK},
+      {"NegativeRate", {3, 0, -15000}, true, TPortError::prTieredRatesInvalid},
+      {"RateNotANumber", {3, 0, NaN}, true, TPortError::prTieredRatesInvalid},
+      {"InfiniteRate", {3, 0, Inf}, true, TPortError::prTieredRatesInvalid},
+      {"NegativeDay", {-3, 0, 15000}, true, TPortError::prTieredRatesInvalid},
+      {"TimeBeyondTheDay", {3, 1441, 15000}, true, TPortError::prTieredRatesInvalid},
+      // Tiers a port does not use price nothing.
+      {"NegativeRateOfUnusedTiers", {3, 0, -15000}, false, TPortError::prOK},
+  };
+  for (const TTierCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTieredRates& tiers = Calc.Ports.GetItem(0).TieredDemurrageRates;
+    tiers.DefaultsFrom(12000);
+    tiers.Add() = c.Tier;
+    Port().UseTieredDemurrage = c.UseTiers;
+    EXPECT_EQ(Validate(), c.Expected);
+  }
+  // The tier finding comes last: an invalid commission is reported first.
+  Port().PortCommissionPct = -1;
+  EXPECT_EQ(Validate(), TPortError::prCommissionPctInvalid);
+}
+
+TEST_F(PortValidation, LongPortTimeIsAskedOfTheCollection) {
+  EXPECT_FALSE(Calc.Ports.IsPortTimeTooLong(0));
+  // A mistyped year: counting from 1899.
+  Port().LayTimeCountFrom.Date = 0;
+  EXPECT_TRUE(Calc.Ports.IsPortTimeTooLong(0));
+  EXPECT_EQ(Validate(), TPortError::prPortTimeTooLong);
+  EXPECT_EQ(Validate(TLongPortTime::Accept), TPortError::prOK);
+}
 
 TEST_F(PortValidation, AcceptedLongPortTimeIsNotReported) {
   Port().LayTimeOpCompleted.Date = Day + 46;
@@ -520,6 +737,10 @@ TEST(PortErrorTest, MessagesAndWarnings) {
       {TPortError::prPreAdvOffsDaysInvalid, "Pre advise offset days missing or invalid", false},
       {TPortError::prTankerMinTimeAllowanceInvalid,
        "Tanker minimun time allowed is missing or invalid", false},
+      {TPortError::prLaytimeEndsBeforeStart, "Laytime counting ends before it begins", false},
+      {TPortError::prCommissionPctInvalid, "Commission percentage invalid", false},
+      {TPortError::prTieredRatesInvalid, "Tiered demurrage rates invalid", false},
+      {TPortError::prAddAllowanceInvalid, "Additional time allowance invalid", false},
   };
   for (const TMessageCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.Code));

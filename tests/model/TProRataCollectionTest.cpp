@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -347,9 +348,29 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"NegativeQuantityPerPort", true, "Beta", "", -1.0, false,
                        TProRataError::ProRataOK},
         ValidationCase{"ZeroQuantity", false, "Beta", "", 0.0, false, TProRataError::ProRataOK},
+        ValidationCase{"QuantityNotANumber", false, "Beta", "",
+                       std::numeric_limits<double>::quiet_NaN(), false,
+                       TProRataError::ProRataQtyInvalid},
+        ValidationCase{"InfiniteQuantity", false, "Beta", "",
+                       std::numeric_limits<double>::infinity(), false,
+                       TProRataError::ProRataQtyInvalid},
         ValidationCase{"BlankName", false, " \t", "", 5.0, true,
                        TProRataError::ProRataNameMissing}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(ProRataTest, PerPortQuantitiesMustBeNumbers) {
+  calculation.Voyage.ProRataPerPort = true;
+  AddPartner("Alpha", EmptyReal);
+  TProRataItem& beta = AddPartner("Beta", EmptyReal);
+  Detail(1, 0).SetQuantity(4000);
+  Detail(1, 2).SetQuantity(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(beta.FirstPortWithInvalidQuantity(), 2);
+  EXPECT_EQ(proRata.IsValidRec(0), TProRataError::ProRataOK);
+  EXPECT_EQ(proRata.IsValidRec(1), TProRataError::ProRataQtyInvalid);
+  Detail(1, 2).SetQuantity(6000);
+  EXPECT_EQ(beta.FirstPortWithInvalidQuantity(), -1);
+  EXPECT_EQ(proRata.IsValidRec(1), TProRataError::ProRataOK);
+}
 
 struct MessageCase {
   TProRataError code;

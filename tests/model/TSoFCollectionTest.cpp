@@ -157,6 +157,8 @@ const TLineCase LineCases[] = {
     {"OverMidnight", {Day + 1, 60}, Laytime, S::sofrOK},
     {"UntilDateMissing", {EmptyDay, 60}, Laytime, S::sofrUntilDateMissing},
     {"UntilTimeMissing", {Day + 1, EmptyTime}, Laytime, S::sofrUntilTimeMissing},
+    {"UntilTimeBeyondTheDay", {Day + 1, 1500}, Laytime, S::sofrUntilTimeMissing},
+    {"UntilTimeNegative", {Day + 1, -300}, Laytime, S::sofrUntilTimeMissing},
     {"ConditionMissing", {Day + 1, 60, F::undef_tfact}, Laytime, S::sofrConditionMissing},
     {"CQDConditionOnOrdinaryPort",
      {Day + 1, 60, F::CQDNormal_tfact},

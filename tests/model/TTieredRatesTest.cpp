@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -106,6 +107,29 @@ TEST(TTieredRates, LastTierAndIndicesOutsideHaveNoSize) {
   EXPECT_EQ(TierSize(rates, 2), std::nullopt);
   EXPECT_EQ(TierSize(rates, -1), std::nullopt);
   EXPECT_EQ(TierSize(TTieredRates(), 0), std::nullopt);
+}
+
+TEST(TTieredRates, FirstInvalidTierIsTheFirstTheDialogRefuses) {
+  constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+  struct TCase {
+    const char* Name;
+    std::vector<TTieredRate> Tiers;
+    int Expected;
+  };
+  const TCase cases[] = {
+      {"Valid", {{0, 0, 10000}, {3, 0, 15000}, {5, 1440, EmptyReal}}, -1},
+      {"FreeFirstTier", {{0, 0, 0}, {3, 0, 15000}}, -1},
+      {"NegativeRate", {{0, 0, 10000}, {3, 0, -15000}, {4, 0, -1}}, 1},
+      {"RateNotANumber", {{0, 0, NaN}}, 0},
+      {"InfiniteRate", {{0, 0, 10000}, {1, 0, std::numeric_limits<double>::infinity()}}, 1},
+      {"NegativeDay", {{0, 0, 10000}, {-1, 0, 15000}}, 1},
+      {"TimeBeyondTheDay", {{0, 0, 10000}, {1, 1441, 15000}}, 1},
+      {"NegativeTime", {{0, 0, 10000}, {1, -1, 15000}}, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Tiers(c.Tiers).FirstInvalidTier(), c.Expected);
+  }
 }
 
 TEST(TTieredRates, IndexOutsideTheListThrows) {
