@@ -30,10 +30,12 @@ int CreateFolder(const std::string& folder);
 /// ends after it.
 std::string FolderCreationFailedMessage(const std::string& folder, int hostError);
 
+/// The kind of cargo chosen at the first start; it decides the default template.
+enum class TCargoKind { DryCargo, Tanker };
+
 /// The folder settings of a first start: `dataFolder` holds the calculations, and its
 /// subfolders "Template", "Export" and "Import" the templates and transfer files. The default
 /// template becomes "DryCargo" or, for tanker work, "Tanker".
-enum class TCargoKind { DryCargo, Tanker };
 void SetFirstRunFolders(TProgramSettings& settings, const std::string& dataFolder,
                         TCargoKind cargo);
 

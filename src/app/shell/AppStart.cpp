@@ -35,7 +35,7 @@ namespace laytime {
 
 namespace {
 
-/// How long the splash window stays.
+/// How long the splash window stays once the windows are made.
 constexpr int SplashMilliseconds = 500;
 /// How long --print-caption waits for the main window to reach the screen.
 constexpr int StartCheckMilliseconds = 20000;
@@ -68,9 +68,8 @@ std::optional<TCommandLine> ParseCommandLine(const QStringList& arguments) {
   return line;
 }
 
+/// Lets the event loop run for a while (the splash window stays painted).
 void Wait(int milliseconds) {
-  if (milliseconds <= 0)
-    return;
   QEventLoop loop;
   QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
   loop.exec();
@@ -114,8 +113,6 @@ int RunProgram(QApplication& application, const TCommandLine& line) {
   QSplashScreen splash(SplashPicture());
   splash.show();
   application.processEvents();
-  QElapsedTimer splashShown;
-  splashShown.start();
 
   TSettingsStore store;
   const TFixedLocale locale = SystemLocale();
@@ -128,7 +125,7 @@ int RunProgram(QApplication& application, const TCommandLine& line) {
   dialogs.SetParent(&mainForm);
   TInitSettingsDlg initialSettings(dialogs, locale);
 
-  Wait(SplashMilliseconds - static_cast<int>(splashShown.elapsed()));
+  Wait(SplashMilliseconds);
   splash.close();
 
   const TStartupOutcome outcome =

@@ -5,12 +5,12 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 
 class QMessageBox;
 class QProgressDialog;
-class QWidget;
 
 namespace laytime {
 

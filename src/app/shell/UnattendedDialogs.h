@@ -1,5 +1,5 @@
-// User dialogs for the program's unattended runs (the screenshot tour, the start check): each
-// text goes to a stream and every question gets its cautious answer.
+// User dialogs for the program's unattended run, the screenshot tour: each text goes to a
+// stream and every question gets its cautious answer.
 #pragma once
 
 #include "app/shell/UserDialogs.h"

@@ -1,5 +1,5 @@
-// The user dialogs of tests: every question is recorded with its exact text and answered from
-// a script; a question the script does not expect fails the test.
+// The user dialogs of the window tests (QtTest): every question is recorded with its exact text
+// and answered from a script; a question the script does not expect fails the running test.
 #pragma once
 
 #include "app/shell/UserDialogs.h"
