@@ -122,7 +122,6 @@ int RunProgram(QApplication& application, const TCommandLine& line) {
   session.OfferWordProcessorEdit = OfferWordProcessorCommand(HostRtfFileClass());
 
   TMainForm mainForm(session);
-  dialogs.SetParent(&mainForm);
   TInitSettingsDlg initialSettings(dialogs, locale);
 
   Wait(SplashMilliseconds);
@@ -130,11 +129,12 @@ int RunProgram(QApplication& application, const TCommandLine& line) {
 
   const TStartupOutcome outcome =
       InitProgram(session, store, initialSettings, Environment(line.Files));
-  if (outcome != TStartupOutcome::Run) {
-    EndProgram(session, store);
+  // A start abandoned at the first-start dialog or at a folder writes no settings, so that the
+  // next start asks again instead of relying on folders that are not there.
+  if (outcome != TStartupOutcome::Run)
     return outcome == TStartupOutcome::Cancelled ? 0 : 1;
-  }
   mainForm.show();
+  dialogs.SetParent(&mainForm);
   if (line.Mode == TRunMode::PrintCaption)
     PrintCaptionWhenShown(mainForm);
   const int status = application.exec();
