@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the main job: the example calculations are
+# Installs what is missing, builds, and opens the desktop program on an example when a display
+# is available; without one it runs the headless main job: the example calculations are
 # calculated with laytime-cli, their accounts printed, and a PDF report written beside each.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -8,6 +9,10 @@ scripts/build.sh
 build_dir=${BUILD_DIR:-build}
 cli="$build_dir/src/cli/laytime-cli"
 examples="$build_dir/examples"
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$build_dir/src/app/laytime" "$examples/drybulk-nonreversible.ZQL"
+fi
 
 for json in examples/*.json; do
   name=$(basename "$json" .json)

@@ -19,12 +19,13 @@ public:
 
 /// Sets the program setting stored under `name` ("DateFormat", "ProRataCalculation",
 /// "MRU3Path", ...) from its text: whole numbers for integers (within the setting's range),
-/// 0/1 or false/true for switches, a decimal number for "UIScale", anything for texts.
+/// 0/1 or false/true for switches, a positive number up to MaxUIScale for "UIScale", anything
+/// for texts.
 /// Throws EUsageError for an unknown name or a value the setting cannot take.
 void ApplySetting(TProgramSettings& settings, std::string_view name, std::string_view value);
 
-/// Reads every stored value that exists over the defaults in `settings`. A stored
-/// "DateFormat" outside 0..3 is ignored like the app ignores it.
+/// Reads every stored value that exists over the defaults in `settings`, as the app reads them
+/// (a stored "DateFormat" outside 0..3, say, is ignored).
 void ReadStoredSettings(TProgramSettings& settings);
 
 } // namespace laytime::cli

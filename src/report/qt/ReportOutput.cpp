@@ -4,17 +4,12 @@
 #include "report/qt/QtFontMetrics.h"
 #include "report/qt/ReportPainter.h"
 
-#include <QAction>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
-#include <algorithm>
 #include <functional>
 
 namespace laytime {
@@ -49,21 +44,6 @@ void PaintAllPages(QPainter& painter, const TReportDocument& doc, double dotsPer
   PaintPages(painter, doc, dotsPerPoint, newPage, 0, doc.Pages.size());
 }
 
-// Paints pages first..last-1 on a printer set to A4 portrait in full page mode.
-bool PrintPages(const TReportDocument& doc, QPrinter& printer, std::size_t first,
-                std::size_t last) {
-  printer.setFullPage(true);
-  printer.setPageLayout(A4FullPage());
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    return false;
-  }
-  PaintPages(
-      painter, doc, printer.resolution() / 72.0, [&printer] { return printer.newPage(); }, first,
-      last);
-  return painter.end();
-}
-
 } // namespace
 
 void WriteReportPdf(const TReportDocument& doc, const QString& path) {
@@ -94,21 +74,6 @@ void WriteReportRtf(const TReportDocument& doc, const QString& path) {
   }
 }
 
-bool PrintReportPages(const TReportDocument& doc, QPrinter& printer) {
-  // A printer draws every page it is given, so the range chosen in the print dialog is kept
-  // here; a range reaching beyond the report ends with its last page.
-  std::size_t first = 0;
-  std::size_t last = doc.Pages.size();
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    first = static_cast<std::size_t>(printer.fromPage() - 1);
-    last = std::min(last, static_cast<std::size_t>(std::max(printer.toPage(), printer.fromPage())));
-  }
-  if (first >= last) {
-    return true;
-  }
-  return PrintPages(doc, printer, first, last);
-}
-
 TReportDocument TQtResultReport::Build(const TCalculation& calculation,
                                        const TFormatContext& format,
                                        const std::string& calcDisplayName) const {
@@ -124,40 +89,6 @@ void TQtResultReport::ExportPDF(const TCalculation& calculation, const TFormatCo
 void TQtResultReport::ExportRTFFile(const TCalculation& calculation, const TFormatContext& format,
                                     const std::string& calcDisplayName, const QString& path) const {
   WriteReportRtf(Build(calculation, format, calcDisplayName), path);
-}
-
-bool TQtResultReport::PrintWithDialog(const TCalculation& calculation, const TFormatContext& format,
-                                      const std::string& calcDisplayName, QPrinter& printer,
-                                      QWidget* parent) const {
-  const TReportDocument doc = Build(calculation, format, calcDisplayName);
-  printer.setFromTo(1, static_cast<int>(doc.Pages.size()));
-  QPrintDialog dialog(&printer, parent);
-  dialog.setMinMax(1, static_cast<int>(doc.Pages.size()));
-  if (dialog.exec() != QDialog::Accepted) {
-    return false;
-  }
-  PrintReportPages(doc, printer);
-  return true;
-}
-
-void TQtResultReport::Preview(const TCalculation& calculation, const TFormatContext& format,
-                              const std::string& calcDisplayName, QPrinter& printer,
-                              QWidget* parent) const {
-  const TReportDocument doc = Build(calculation, format, calcDisplayName);
-  QPrintPreviewDialog dialog(&printer, parent);
-  // The report is always A4 portrait, so the preview offers no page setup or orientation.
-  for (QAction* action : dialog.findChildren<QAction*>()) {
-    const QString text = action->text().remove(QLatin1Char('&'));
-    if (text.compare(QLatin1String("Page setup"), Qt::CaseInsensitive) == 0 ||
-        text.compare(QLatin1String("Portrait"), Qt::CaseInsensitive) == 0 ||
-        text.compare(QLatin1String("Landscape"), Qt::CaseInsensitive) == 0) {
-      action->setVisible(false);
-    }
-  }
-  // The preview shows every page, whatever range an earlier print dialog left on the printer.
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                   [&doc](QPrinter* target) { PrintPages(doc, *target, 0, doc.Pages.size()); });
-  dialog.exec();
 }
 
 } // namespace laytime

@@ -1,5 +1,5 @@
-// The outputs of the result report that the main window starts: PDF and RTF files, the printer
-// and the print preview.
+// The file outputs of the result report: PDF and RTF files, drawn with Qt's GUI module only.
+// The printer and the print preview belong to the app (ReportPrinting in the shell).
 #pragma once
 
 #include "core/Errors.h"
@@ -10,9 +10,6 @@
 #include <QString>
 
 #include <string>
-
-class QPrinter;
-class QWidget;
 
 namespace laytime {
 
@@ -32,14 +29,9 @@ void WriteReportPdf(const TReportDocument& doc, const QString& path);
 /// Writes the report as an RTF file (see RenderReportRtf); same error as WriteReportPdf.
 void WriteReportRtf(const TReportDocument& doc, const QString& path);
 
-/// Prints the pages of a paginated report that `printer` names (its page range as the print
-/// dialog left it, or every page) on `printer`, which is set to A4 portrait in full page mode.
-/// Returns false when the printer could not be started.
-bool PrintReportPages(const TReportDocument& doc, QPrinter& printer);
-
-/// The result report as the main window uses it: the report object with its settings, and the
-/// runs that build it over the open calculation with Qt's text metrics and send it to a file,
-/// the printer or the preview. Every run builds the report afresh from the calculation.
+/// The result report as the app and the command-line tool use it: the report object with its
+/// settings, and the runs that build it over the open calculation with Qt's text metrics and
+/// send it to a file. Every run builds the report afresh from the calculation.
 class TQtResultReport {
 public:
   TResultReport Report;
@@ -52,17 +44,6 @@ public:
                  const std::string& calcDisplayName, const QString& path) const;
   void ExportRTFFile(const TCalculation& calculation, const TFormatContext& format,
                      const std::string& calcDisplayName, const QString& path) const;
-
-  /// Shows the print dialog for `printer` (printer, pages, copies) and prints unless the user
-  /// cancels. Returns false when the dialog was cancelled.
-  bool PrintWithDialog(const TCalculation& calculation, const TFormatContext& format,
-                       const std::string& calcDisplayName, QPrinter& printer,
-                       QWidget* parent) const;
-
-  /// Shows the report in a modal print preview on `printer`. The preview offers no page setup:
-  /// the report is always A4 portrait.
-  void Preview(const TCalculation& calculation, const TFormatContext& format,
-               const std::string& calcDisplayName, QPrinter& printer, QWidget* parent) const;
 };
 
 } // namespace laytime

@@ -1,0 +1,65 @@
+// The open calculation of the app and what works on it, owned in one object that the window
+// and the start-up receive explicitly.
+#pragma once
+
+#include "app/shell/AppTitles.h"
+#include "app/shell/FileLayerDialogs.h"
+#include "app/shell/UserDialogs.h"
+#include "core/FormatContext.h"
+#include "core/Locale.h"
+#include "core/Settings.h"
+#include "files/LegacyImport.h"
+#include "files/TCalcFiles.h"
+#include "files/TTransferFiles.h"
+#include "files/TemporaryFiles.h"
+#include "model/TCalculation.h"
+
+#include <string>
+
+namespace laytime {
+
+/// The program settings, the one open calculation with its file layer and transfer files, and
+/// the list of temporary files removed at the end. The file layer's messages and questions go
+/// through the user dialogs given at construction.
+class TAppSession {
+public:
+  TAppSession(IUserDialogs& dialogs, const ILocale& locale);
+  TAppSession(const TAppSession&) = delete;
+  TAppSession& operator=(const TAppSession&) = delete;
+  /// Removes what is left on the list of temporary files.
+  ~TAppSession();
+
+  /// The text forms under the current date-format setting.
+  TFormatContext Format() const { return {FLocale, Settings.DateFormat}; }
+  const ILocale& Locale() const { return FLocale; }
+  IUserDialogs& Dialogs() const { return FDialogs; }
+
+  /// "{CalcDisplayName} - Quillmark: Laytime Calculation" while the calculation is named, else
+  /// the title alone.
+  std::string WindowCaption() const;
+
+  /// Opens a file named on the command line by its extension: ".ZQL" and ".DAT" are loaded
+  /// (the version-6 format is recognised by its content), ".ZQA" is imported into the cleared
+  /// calculation; other extensions are ignored. Problems are shown through the dialogs.
+  /// True when a calculation was loaded or imported.
+  bool OpenCommandLineFile(const std::string& path);
+
+  TProgramSettings Settings;
+  /// Whether the window offers to edit results in a word processor (read at start).
+  bool OfferWordProcessorEdit = true;
+  TTemporaryFiles TemporaryFiles;
+
+private:
+  IUserDialogs& FDialogs;
+  const ILocale& FLocale;
+  TDialogFileMessages FMessages;
+  TDialogTransferQuestions FQuestions;
+  TLegacyImporter FLegacyImporter;
+
+public:
+  TCalculation Calculation;
+  TCalcFiles Files;
+  TTransferFiles Transfer;
+};
+
+} // namespace laytime

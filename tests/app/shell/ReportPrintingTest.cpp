@@ -1,0 +1,100 @@
+// The report on a printer, read back from the printer's PDF output with real readers.
+#include "../../report/ReportFixture.h"
+
+#include "app/shell/ReportPrinting.h"
+
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <regex>
+
+namespace laytime::test {
+namespace {
+
+// The printer needs a GUI application; the tests run headless.
+class QtEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "report_printing_tests";
+    static char* argv[] = {name, nullptr};
+    FApp = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  void TearDown() override { FApp.reset(); }
+
+private:
+  std::unique_ptr<QGuiApplication> FApp;
+};
+
+const auto* const Environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+bool ToolPresent(const std::string& tool) {
+  return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// What a command writes to its standard output.
+std::string Output(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) {
+    return out;
+  }
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
+    out.append(buffer.data(), n);
+  }
+  return out;
+}
+
+class ReportPrintingTest : public ReportFixture {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    Calc.Voyage.PortMode = TPortMode::NonReversible;
+    Calc.Voyage.VesselName = "Nordic Star";
+    LoadingPort(0, "Rouen");
+    SoF(0, Monday, 12 * 60, TFactCode::full_tfact, 100, "Loading");
+    SoF(0, Monday + 1, 1440, TFactCode::rain_tfact, 0, "Rain");
+    SoF(0, Monday + 2, 6 * 60, TFactCode::full_tfact, 100, "Loading resumed");
+    LoadingPort(1, "Antwerp");
+    SoF(1, Monday + 2, 6 * 60, TFactCode::full_tfact, 100, "Loading");
+    CalculateVoyage(Calc);
+  }
+
+  std::string PathOf(const char* name) const { return Dir.filePath(name).toStdString(); }
+
+  TQtResultReport Qt;
+  QTemporaryDir Dir;
+};
+
+TEST_F(ReportPrintingTest, PrinterPrintsThePagesChosenInThePrintDialog) {
+  if (!ToolPresent("pdfinfo") || !ToolPresent("pdftotext")) {
+    GTEST_SKIP() << "poppler-utils are not installed";
+  }
+  const TReportDocument doc = Qt.Build(Calc, Format, "Voyage 12");
+  ASSERT_EQ(doc.Pages.size(), 2u);
+  const std::string path = PathOf("Printed.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path));
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setFromTo(2, 5); // a range beyond the last page ends with it
+  ASSERT_TRUE(PrintReportPages(doc, printer));
+  EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + path + "'"), std::regex("Pages:\\s+1\\n")));
+  const std::string text = Output("pdftotext -layout '" + path + "' -");
+  EXPECT_NE(text.find("Page: 2"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Rouen"), std::string::npos) << text;
+
+  printer.setPrintRange(QPrinter::AllPages);
+  ASSERT_TRUE(PrintReportPages(doc, printer));
+  EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + path + "'"), std::regex("Pages:\\s+2\\n")));
+}
+
+} // namespace
+} // namespace laytime::test
