@@ -626,7 +626,7 @@ public:
 
   void ExitActivePage() override {}
   bool PrepareResult() override {
-    const TCalcOutcome outcome = ValidateAndCalculate(FSession.Calculation);
+    const TCalcOutcome outcome = ValidateAndCalculate(FSession.Calculation, FErr);
     if (!outcome.Finding.Valid())
       FErr << outcome.Finding.Message << "\n";
     return outcome.Finding.Valid();
