@@ -88,6 +88,8 @@ const std::vector<TSettingField>& SettingFields() {
     f.push_back(BooleanField("SyncOnSave", &TProgramSettings::SyncOnSave));
     f.push_back(PlainText("SyncToken", &TProgramSettings::SyncToken));
     f.push_back(PlainText("SecurityString", &TProgramSettings::SecurityString));
+    f.push_back(PlainText("SyncPortalURL", &TProgramSettings::SyncPortalURL));
+    f.push_back(PlainText("SyncRegistrationURL", &TProgramSettings::SyncRegistrationURL));
     f.push_back(PlainText("CurrencyList", &TProgramSettings::CurrencyList));
     f.push_back(PlainText("NVR6ProgramPath", &TProgramSettings::NVR6ProgramPath));
     f.push_back(PlainText("NVR6DataPath", &TProgramSettings::NVR6DataPath));
