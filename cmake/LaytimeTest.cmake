@@ -1,12 +1,15 @@
-# laytime_add_test(NAME SOURCES... LIBS...): one GoogleTest executable, its cases run by ctest.
+# laytime_add_test(NAME SOURCES... LIBS... [PROPERTIES...]): one GoogleTest executable, its cases
+# run by ctest; PROPERTIES are further test properties of every case (fixtures, say), given before
+# the environment because the discovery flattens a list value into the properties after it.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(laytime_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TZ=UTC;LC_ALL=C")
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES}
+                       ENVIRONMENT "TZ=UTC;LC_ALL=C")
 endfunction()
 
 # laytime_add_qt_test(NAME SOURCES... LIBS...): one QtTest executable run by ctest on the

@@ -4,6 +4,7 @@
 #include "calc/CanCalculate.h"
 #include "cli/CalculationJson.h"
 #include "cli/CliSettings.h"
+#include "cli/CliSync.h"
 #include "cli/Json.h"
 #include "cli/ResultList.h"
 #include "cli/TextAccount.h"
@@ -56,6 +57,8 @@ std::string UsageText() {
          "  result-list FOLDER [-o LIST]\n"
          "                              net results of every .ZQL file of the data folder\n"
          "  compare LIST [--folder DIR] compare the net results with a result list\n"
+         "  sync FOLDER                 synchronise the data folder with the analytics portal\n"
+         "                              (laytime-cli sync --help for its options)\n"
          "\n"
          "FILE is a .ZQL, .ZQT, .ZQA or .ZQS file or a version-6 file; the extension decides\n"
          "how it is read (.ZQT as a template, .ZQA and .ZQS as transfer files, any other as a\n"
@@ -72,7 +75,7 @@ std::string UsageText() {
          "  --help                      this text\n"
          "\n"
          "Exit status: 0 done, 1 a validation or calculation finding or differences found,\n"
-         "2 a usage error, 3 a file that cannot be read or written.\n";
+         "2 a usage error, 3 a file that cannot be read or written (sync: see sync --help).\n";
 }
 
 namespace {
@@ -745,6 +748,8 @@ int Run(const TOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  if (const auto syncArguments = SyncCommandArguments(arguments))
+    return RunSyncCommand(*syncArguments, out, err);
   TOptions options;
   try {
     options = ParseArguments(arguments);

@@ -63,6 +63,8 @@ struct TProgramSettings {
   bool SyncOnSave = false;
   std::string SyncToken;
   std::string SecurityString;
+  std::string SyncPortalURL;       ///< the analytics portal; empty: the built-in one
+  std::string SyncRegistrationURL; ///< its registration page; empty: the built-in one
   std::string CurrencyList = "USD\r\nEUR\r\nGBP\r\nCND\r\nAUD\r\nCHF\r\nNOK\r\nDKK\r\nYEN\r\nZAR\r\n"
                              "CNY\r\nHKD\r\nMYR\r\nTHB\r\nNZD\r\nINR";
   std::string NVR6ProgramPath;

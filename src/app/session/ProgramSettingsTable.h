@@ -47,6 +47,8 @@ template <ProgramSettingsRecord S, class V> void VisitProgramSettings(S& s, V&& 
   visitor.Boolean("SyncOnSave", s.SyncOnSave);
   visitor.Text("SyncToken", s.SyncToken);
   visitor.Text("SecurityString", s.SecurityString);
+  visitor.Text("SyncPortalURL", s.SyncPortalURL);
+  visitor.Text("SyncRegistrationURL", s.SyncRegistrationURL);
   visitor.Text("CurrencyList", s.CurrencyList);
   visitor.Text("NVR6ProgramPath", s.NVR6ProgramPath);
   visitor.Text("NVR6DataPath", s.NVR6DataPath);
