@@ -3,6 +3,7 @@
 #include "core/DayTime.h"
 #include "core/TextUtil.h"
 #include "core/VoyageRules.h"
+#include "files/AtomicReplace.h"
 #include "files/Crc32.h"
 #include "files/FileErrors.h"
 #include "files/FileImage.h"
@@ -271,7 +272,7 @@ void TCalcFiles::OpenFile(const std::string& fileName, TFileKind kind) {
     const TFileAccess access =
         kind == TFileKind::Template ? TFileAccess::ReadShared : TFileAccess::ReadWriteExclusive;
     THostFile file = THostFile::Open(fileName, access);
-    const std::vector<std::uint8_t> bytes = file.ReadAll();
+    const std::vector<std::uint8_t> bytes = file.ReadAll(MaxCalculationFileSize);
     const std::string versionId = VersionIdOf(bytes);
     const bool legacy = IsLegacyVersionId(versionId);
     if (legacy) {
@@ -300,7 +301,7 @@ void TCalcFiles::OpenFile(const std::string& fileName, TFileKind kind) {
 void TCalcFiles::LoadTemplateSettingsFrom(const std::string& path) {
   try {
     THostFile file = THostFile::Open(path, TFileAccess::ReadShared);
-    const std::vector<std::uint8_t> bytes = file.ReadAll();
+    const std::vector<std::uint8_t> bytes = file.ReadAll(MaxCalculationFileSize);
     file.Close();
     if (VersionIdOf(bytes) != CurrentVersionId)
       throw EFileError("Invalid file version, cannot load template " + path +
@@ -376,7 +377,7 @@ void TCalcFiles::StampStatus(const std::string& fileName) {
 
 std::vector<std::uint8_t> TCalcFiles::MergeSettingsInto(const std::string& templateName) {
   THostFile file = THostFile::Open(templateName, TFileAccess::ReadShared);
-  const std::vector<std::uint8_t> bytes = file.ReadAll();
+  const std::vector<std::uint8_t> bytes = file.ReadAll(MaxCalculationFileSize);
   file.Close();
   if (VersionIdOf(bytes) != CurrentVersionId)
     throw EFileError(VersionCheckMessage(TFileKind::Template, templateName));
@@ -415,7 +416,12 @@ std::vector<std::uint8_t> TCalcFiles::MergeSettingsInto(const std::string& templ
 void TCalcFiles::ReplaceFile(const std::string& fileName, const std::vector<std::uint8_t>& image,
                              TFileKind kind) {
   const std::string temporary = WithExtension(fileName, ".$$$");
-  WriteWholeFile(temporary, image);
+  try {
+    ReplaceFileAtomically(temporary, image);
+  } catch (const EFileWriteError& error) {
+    // A save reports the failure in the words of the I/O error.
+    throw EInOutError(error.Code());
+  }
 
   const bool calculation = kind == TFileKind::Calculation;
   std::string releasedPath;
