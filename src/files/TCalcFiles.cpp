@@ -222,8 +222,11 @@ void TCalcFiles::ReadBody(std::span<const std::uint8_t> file, const TFileHeader&
   if (calc.Ports.Count() == 0)
     calc.Ports.Add();
 
-  // What the records read must be exactly what the checksum covered.
-  if (ChecksumOfImage(file.first(reader.Position()), header.ChecksumOffset) != header.Checksum)
+  // What the records read must be exactly what the checksum covered. The whole file passed the
+  // check already, so only records that end before the file does can differ; the second pass
+  // over the bytes is left to them.
+  if (reader.Position() != file.size() &&
+      ChecksumOfImage(file.first(reader.Position()), header.ChecksumOffset) != header.Checksum)
     throw EFileError("An internal load error occured. The CRC checksum is different from the file "
                      "CRC checksum. Call Quillmark for assistance");
 }
