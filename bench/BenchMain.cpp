@@ -1,3 +1,27 @@
+// The benchmarks' entry: the report benchmarks draw with the fonts of Qt's GUI module, which
+// needs an application object. It is made here for the whole run and ends before the program
+// does, headless unless the caller chose a platform.
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without a session runtime folder Qt warns and falls back to one of its own.
+  const QTemporaryDir runtimeFolder;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeFolder.isValid())
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+  int qtArgc = 1;
+  char name[] = "laytime_bench";
+  char* qtArgv[] = {name, nullptr};
+  const QGuiApplication application(qtArgc, qtArgv);
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

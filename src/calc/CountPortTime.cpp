@@ -1,6 +1,7 @@
 #include "calc/CountPortTime.h"
 
 #include "calc/SyntheticLineMarker.h"
+#include "core/Calendar.h"
 #include "core/DayTime.h"
 #include "core/Rounding.h"
 #include "model/TCalculation.h"
@@ -17,19 +18,17 @@ namespace laytime {
 
 namespace {
 
-// Moments are handled as 64-bit minute stamps inside the count, so that the midnight after the
-// last representable day cannot overflow.
-using TStamp = std::int64_t;
+// Moments are the 64-bit minute stamps of DayTimeToMinutes, so that the midnight after the last
+// representable day cannot overflow.
+using TStamp = TMinuteStamp;
 
 constexpr int DaysPerWeek = 7;
 
 // The line that carries all-time-saved counting on after the statement of facts has run out
-// ends at day 1489868, 24:00.
-constexpr TStamp EndlessLineEnd = TStamp{1489868} * MinutesPerDay + MinutesPerDay;
-
-TStamp Stamp(TDayNumber day, int minute) {
-  return DayTimeToMinutes(day, minute);
-}
+// ends where no time remaining can reach, counted from the last valid day: a voyage of any
+// valid year counts on it until its time remaining is used.
+constexpr TStamp EndlessLineEnd =
+    (TStamp{LastValidDay} + 1) * MinutesPerDay + std::numeric_limits<TDuration>::max();
 
 TDayNumber DayOf(TStamp stamp) {
   TStamp day = stamp / MinutesPerDay;
@@ -271,8 +270,8 @@ void TPortCounter::Prepare() {
   }
 
   FStartDayTime = EffectiveCountStart(FRec);
-  FStart = Stamp(FStartDayTime.Day, FStartDayTime.Minute);
-  FCompletion = Stamp(completed.Date, completed.Time);
+  FStart = DayTimeToMinutes(FStartDayTime.Day, FStartDayTime.Minute);
+  FCompletion = DayTimeToMinutes(completed.Date, completed.Time);
   FCursor = FStart;
 
   FReachesCompletion = FCompletion <= FStart;
@@ -291,7 +290,7 @@ void TPortCounter::Prepare() {
   bool passedOver = false;
   while (!FExhausted) {
     const TSoFRec& line = FSoF.GetItem(FNextLine).SoFRec();
-    if (Stamp(line.FUntilDate, line.FUntilTime) > FStart)
+    if (DayTimeToMinutes(line.FUntilDate, line.FUntilTime) > FStart)
       break;
     AppendLine(line.FUntilDate, line.FUntilTime, line.FCondition, 0.0, {}, line.FRemark, 0);
     passedOver = true;
@@ -563,7 +562,7 @@ std::string TPortCounter::BuildCompletionRemark(const TPortRec& port) {
 
 TCountLine TPortCounter::SoFLine(int index) const {
   const TSoFRec& line = FSoF.GetItem(index).SoFRec();
-  return {Stamp(line.FUntilDate, line.FUntilTime), line.FCondition, line.FPct,
+  return {DayTimeToMinutes(line.FUntilDate, line.FUntilTime), line.FCondition, line.FPct,
           line.FPctDisplayString, line.FRemark};
 }
 

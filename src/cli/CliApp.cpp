@@ -10,6 +10,7 @@
 #include "cli/TextAccount.h"
 #include "core/Locale.h"
 #include "core/TextUtil.h"
+#include "files/AtomicReplace.h"
 #include "files/FileEnvironment.h"
 #include "files/FileErrors.h"
 #include "files/FileImage.h"
@@ -22,6 +23,7 @@
 #include "mail/TDraftMailer.h"
 #include "model/TCalculation.h"
 #include "report/ResultReport.h"
+#include "report/RtfWriter.h"
 #include "report/TextRenderer.h"
 #include "report/qt/ReportOutput.h"
 
@@ -34,9 +36,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <system_error>
 
 namespace laytime::cli {
 
@@ -48,7 +52,7 @@ std::string UsageText() {
          "  make JSON -o FILE           write a .ZQL, .ZQT, .ZQA or .ZQS from JSON\n"
          "  calc FILE [--json]          validate and calculate; print the result\n"
          "  report FILE (--pdf|--rtf|--text) OUT [--partner N | --all]\n"
-         "                              write the result report\n"
+         "                              write the result report (OUT - is the standard output)\n"
          "  mail FILE (--result [--partner N] | --calculation | --sof N) -o DRAFT.eml\n"
          "                              write an email draft (.eml) with the result as PDF (and\n"
          "                              the calculation as .ZQA when EmailAttachCalculationFile\n"
@@ -378,7 +382,7 @@ private:
     }
     const TFileKind kind = extension == ".ZQT" ? TFileKind::Template : TFileKind::Calculation;
     THostFile file = THostFile::Open(path, TFileAccess::ReadShared);
-    const std::vector<std::uint8_t> bytes = file.ReadAll();
+    const std::vector<std::uint8_t> bytes = file.ReadAll(MaxCalculationFileSize);
     file.Close();
     if (!IsCurrentFormat(bytes)) {
       // Version-6 files and foreign files take the app's way, with its import and messages.
@@ -431,34 +435,57 @@ public:
   TTransferFiles Transfer;
 };
 
-/// The report draws with the fonts of Qt's GUI module, which needs an application object; a
-/// headless tool uses the offscreen platform unless the caller chose one.
-void EnsureGuiApplication() {
-  if (QCoreApplication::instance() != nullptr)
-    return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-  // Without a session runtime folder (as under cron or root) Qt falls back to one of its own
-  // and warns on stderr; a private temporary folder keeps the tool's output to its own texts.
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    static const QTemporaryDir runtimeFolder;
-    if (runtimeFolder.isValid())
-      qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+/// The report draws with the fonts of Qt's GUI module, which needs an application object. A run
+/// that writes a report makes one, unless the program has one already, and ends it when the
+/// run ends; a headless tool uses the offscreen platform unless the caller chose one.
+class TGuiApplicationScope {
+public:
+  TGuiApplicationScope() {
+    if (QCoreApplication::instance() != nullptr)
+      return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    // Without a session runtime folder (as under cron or root) Qt falls back to one of its own
+    // and warns on stderr; a private temporary folder keeps the tool's output to its own texts.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+      FRuntimeFolder.emplace();
+      if (FRuntimeFolder->isValid())
+        qputenv("XDG_RUNTIME_DIR", FRuntimeFolder->path().toLocal8Bit());
+    }
+    FApplication = std::make_unique<QGuiApplication>(FArgc, FArgv);
   }
-  static int argc = 1;
-  static char name[] = "laytime-cli";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication application(argc, argv);
+  TGuiApplicationScope(const TGuiApplicationScope&) = delete;
+  TGuiApplicationScope& operator=(const TGuiApplicationScope&) = delete;
+  ~TGuiApplicationScope() {
+    FApplication.reset();
+    if (FRuntimeFolder)
+      qunsetenv("XDG_RUNTIME_DIR");
+  }
+
+private:
+  // The application keeps references to its arguments for its whole life.
+  int FArgc = 1;
+  char FName[12] = "laytime-cli";
+  char* FArgv[2] = {FName, nullptr};
+  std::optional<QTemporaryDir> FRuntimeFolder;
+  std::unique_ptr<QGuiApplication> FApplication;
+};
+
+/// The output name that stands for the standard output.
+constexpr std::string_view StandardOutputName = "-";
+
+/// An output that would overwrite the input, under whatever name or link, is refused before
+/// anything is read or written.
+void RefuseOutputOverInput(const std::string& input, const std::string& output) {
+  std::error_code error;
+  if (std::filesystem::equivalent(input, output, error))
+    throw EUsageError("the output " + output + " is the input " + input + "; nothing was written");
 }
 
 std::string ReadTextFile(const std::string& path) {
   THostFile file = THostFile::Open(path, TFileAccess::ReadShared);
-  const std::vector<std::uint8_t> bytes = file.ReadAll();
+  const std::vector<std::uint8_t> bytes = file.ReadAll(MaxCalculationFileSize);
   return std::string(bytes.begin(), bytes.end());
-}
-
-void WriteTextFile(const std::string& path, const std::string& text) {
-  WriteWholeFile(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 /// The validation and calculation every result shares. On a finding it says what and where.
@@ -512,6 +539,7 @@ int CommandDump(const TOptions& options, TSession& session, std::ostream& out) {
 }
 
 int CommandMake(const TOptions& options, TSession& session) {
+  RefuseOutputOverInput(options.Positional[0], *options.Output);
   const std::string text = ReadTextFile(options.Positional[0]);
   TJsonValue document;
   try {
@@ -547,7 +575,7 @@ int CommandMake(const TOptions& options, TSession& session) {
                       (kind == TFileKind::Template ? "template" : "calculation") +
                       "\" cannot be written as " + (extension.empty() ? target : extension));
   const TRecordFormat format{kind, SubVersion::Current};
-  WriteWholeFile(target, WriteFileImage(session.Calculation, format, "."));
+  ReplaceFileAtomically(target, WriteFileImage(session.Calculation, format, "."));
   return static_cast<int>(TExitCode::Done);
 }
 
@@ -582,9 +610,12 @@ int CommandCalc(const TOptions& options, TSession& session, std::ostream& out, s
   return static_cast<int>(TExitCode::Done);
 }
 
-int CommandReport(const TOptions& options, TSession& session, std::ostream& err) {
-  session.LoadDefaultTemplate();
+int CommandReport(const TOptions& options, TSession& session, std::ostream& out,
+                  std::ostream& err) {
   const std::string& path = options.Positional[0];
+  const std::string& target = *options.Output;
+  RefuseOutputOverInput(path, target);
+  session.LoadDefaultTemplate();
   session.Load(path);
   const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation, err);
   if (!outcome.Finding.Valid()) {
@@ -595,24 +626,34 @@ int CommandReport(const TOptions& options, TSession& session, std::ostream& err)
   if (partner > 0 && partner >= session.Calculation.ProRata.Count())
     throw EUsageError("--partner " + std::to_string(partner) + ": the calculation has " +
                       std::to_string(session.Calculation.ProRata.Count()) + " partner(s)");
-  EnsureGuiApplication();
+  const TGuiApplicationScope application;
   TQtResultReport output;
   output.Report.LoadHeaderFromTemplate(session.Calculation.TemplateSettings, nullptr);
   output.Report.PrintAllProRata = options.All;
   output.Report.ProRataIndex = partner;
   const TFormatContext context{IsoLocale(), session.Settings.DateFormat};
-  const std::string displayName = DisplayNameOf(path);
-  const QString target = QString::fromStdString(*options.Output);
+  const TReportDocument document = output.Build(session.Calculation, context, DisplayNameOf(path));
+  const bool toStandardOutput = target == StandardOutputName;
   switch (options.Report) {
   case TReportFormat::Text:
-    WriteTextFile(*options.Output,
-                  RenderReportText(output.Build(session.Calculation, context, displayName)));
+    if (toStandardOutput)
+      out << RenderReportText(document);
+    else
+      ReplaceFileAtomically(target, RenderReportText(document));
     break;
   case TReportFormat::Rtf:
-    output.ExportRTFFile(session.Calculation, context, displayName, target);
+    if (toStandardOutput)
+      out << RenderReportRtf(document);
+    else
+      WriteReportRtf(document, QString::fromStdString(target));
     break;
   case TReportFormat::Pdf:
-    output.ExportPDF(session.Calculation, context, displayName, target);
+    if (toStandardOutput) {
+      const QByteArray pdf = RenderReportPdf(document);
+      out.write(pdf.constData(), pdf.size());
+    } else {
+      WriteReportPdf(document, QString::fromStdString(target));
+    }
     break;
   case TReportFormat::None:
     break;
@@ -638,7 +679,7 @@ public:
   std::optional<int> ChoosePort() override { return FOptions.SoFPort; }
   /// The same report as `report --pdf`.
   void ExportResultPdf(const std::string& path, int proRataIndex) override {
-    EnsureGuiApplication();
+    const TGuiApplicationScope application;
     TQtResultReport output;
     output.Report.LoadHeaderFromTemplate(FSession.Calculation.TemplateSettings, nullptr);
     output.Report.ProRataIndex = proRataIndex;
@@ -726,7 +767,7 @@ int Run(const TOptions& options, std::ostream& out, std::ostream& err) {
   if (c == "calc")
     return CommandCalc(options, session, out, err);
   if (c == "report")
-    return CommandReport(options, session, err);
+    return CommandReport(options, session, out, err);
   if (c == "mail")
     return CommandMail(options, session, err);
   // A file that cannot be used gives its reason in the list, and the run goes on.

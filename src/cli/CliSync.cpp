@@ -90,7 +90,7 @@ TSyncOptions ParseSyncArguments(const std::vector<std::string>& arguments) {
 std::string ReadTokenFile(const std::string& path) {
   try {
     THostFile file = THostFile::Open(path, TFileAccess::ReadShared);
-    const std::vector<std::uint8_t> bytes = file.ReadAll();
+    const std::vector<std::uint8_t> bytes = file.ReadAll(MaxTokenFileSize + 1);
     if (bytes.size() > MaxTokenFileSize)
       throw EFileError("the token file " + path + " is too large to hold a token");
     return std::string(Trim(std::string(bytes.begin(), bytes.end())));

@@ -5,6 +5,7 @@
 #include "core/Environment.h"
 #include "core/Rounding.h"
 #include "core/TextUtil.h"
+#include "files/AtomicReplace.h"
 #include "files/FileErrors.h"
 #include "files/HostFiles.h"
 #include "model/TCalculation.h"
@@ -49,9 +50,9 @@ std::string Fixed(double value, int decimals, int width = 0) {
 
 void WriteListFile(const std::string& path, const std::string& text) {
   try {
-    WriteWholeFile(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-  } catch (const EFileError&) {
-    throw EFileError("Could not create file " + path);
+    ReplaceFileAtomically(path, text);
+  } catch (const EFileWriteError& error) {
+    throw EFileError("Could not create file " + path + ": " + error.Reason());
   }
 }
 
@@ -135,7 +136,7 @@ int CompareResultList(const std::string& listPath, const std::optional<std::stri
                      "specific test program available from Quillmark. Contact Quillmark for "
                      "details.");
   THostFile file = THostFile::Open(listPath, TFileAccess::ReadShared);
-  const std::vector<std::uint8_t> bytes = file.ReadAll();
+  const std::vector<std::uint8_t> bytes = file.ReadAll(MaxCalculationFileSize);
   file.Close();
   const std::string listText(bytes.begin(), bytes.end());
 

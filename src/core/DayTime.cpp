@@ -13,16 +13,15 @@ bool IsEmptyDay(TDayNumber day) {
 } // namespace
 
 TMinuteStamp DayTimeToMinutes(TDayNumber day, int minute) {
-  // The product wraps like the 32-bit arithmetic the stored stamps were made with.
-  const std::uint32_t dayPart = IsEmptyDay(day) ? 0u : static_cast<std::uint32_t>(day) * 1440u;
-  const std::uint32_t minutePart = minute == EmptyTime ? 0u : static_cast<std::uint32_t>(minute);
-  return static_cast<TMinuteStamp>(dayPart + minutePart);
+  const TMinuteStamp dayPart = IsEmptyDay(day) ? 0 : TMinuteStamp{day} * MinutesPerDay;
+  return dayPart + (minute == EmptyTime ? 0 : minute);
 }
 
 TDayTime MinutesToDayTime(TMinuteStamp stamp) {
   if (stamp == EmptyInt)
     return {};
-  return {stamp / MinutesPerDay, static_cast<TMinuteOfDay>(stamp % MinutesPerDay)};
+  return {static_cast<TDayNumber>(stamp / MinutesPerDay),
+          static_cast<TMinuteOfDay>(stamp % MinutesPerDay)};
 }
 
 double DayTimeToDateTime(TDayNumber day, int minute) {

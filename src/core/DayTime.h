@@ -6,8 +6,9 @@
 
 namespace laytime {
 
-/// (0 for an empty day, else day × 1440) + (0 for an empty minute, else minute), in 32 bits.
-/// A day of −32767 (an empty time widened to 32 bits) counts as empty too.
+/// (0 for an empty day, else day × 1440) + (0 for an empty minute, else minute), in 64 bits.
+/// A day of −32767 (an empty time widened to 32 bits) counts as empty too. This is the one
+/// minute stamp of every moment the calculation compares or subtracts.
 TMinuteStamp DayTimeToMinutes(TDayNumber day, int minute);
 
 struct TDayTime {

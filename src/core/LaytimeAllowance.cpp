@@ -45,14 +45,6 @@ double RatePartMinutes(double quantity, double rate, TLoadUnits units, double lo
                     " is not within the valid range of 0..4");
 }
 
-// The minutes of DayTimeToMinutes(days, time), with the same markers counting as empty, but
-// added in 64 bits: the stored stamps wrap round at 32 bits, an allowance must not.
-std::int64_t AdditionalAllowanceMinutes(TDayNumber days, int time) {
-  const bool emptyDays = days == EmptyDay || days == EmptyTime;
-  const std::int64_t dayPart = emptyDays ? 0 : static_cast<std::int64_t>(days) * MinutesPerDay;
-  return dayPart + EmptyTimeToZero(time);
-}
-
 } // namespace
 
 TDuration LaytimeMinutes(double quantity, double rate, TLoadUnits units, TDayNumber addDays,
@@ -63,7 +55,7 @@ TDuration LaytimeMinutes(double quantity, double rate, TLoadUnits units, TDayNum
   const bool rateCounts = rate > 0.0;
   const std::int64_t ratePart =
       rateCounts ? RoundMinutes(RatePartMinutes(quantity, rate, units, loadDaysLimit), mode) : 0;
-  const std::int64_t total = ratePart + AdditionalAllowanceMinutes(addDays, addTime);
+  const std::int64_t total = ratePart + DayTimeToMinutes(addDays, addTime);
   return static_cast<TDuration>(std::clamp(total, SmallestAllowance, LargestAllowance));
 }
 

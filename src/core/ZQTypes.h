@@ -11,8 +11,9 @@ namespace laytime {
 using TDayNumber = std::int32_t;
 /// 0..1440 minutes after midnight; 1440 is 24:00, the end of the day it belongs to.
 using TMinuteOfDay = std::int16_t;
-/// Day number × 1440 + minute of day; used to compare and subtract moments.
-using TMinuteStamp = std::int32_t;
+/// Day number × 1440 + minute of day; used to compare and subtract moments. 64 bits, so that
+/// every day number has its stamp (32 bits would end with the year 5983).
+using TMinuteStamp = std::int64_t;
 /// Whole minutes; negative for time saved.
 using TDuration = std::int32_t;
 

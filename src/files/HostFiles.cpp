@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace laytime {
@@ -22,6 +23,20 @@ namespace {
 
 [[noreturn]] void ThrowHostError(int hostError) {
   throw EInOutError(IOErrorCodeFromHostError(hostError));
+}
+
+[[noreturn]] void ThrowNotAFile(const std::string& path, mode_t mode) {
+  const char* kind = S_ISDIR(mode)    ? "a folder"
+                     : S_ISFIFO(mode) ? "a pipe"
+                     : S_ISSOCK(mode) ? "a socket"
+                                      : "a device";
+  throw EFileError("Unable to read " + path + ": it is " + kind + ", not a file");
+}
+
+[[noreturn]] void ThrowTooLarge(const std::string& path, std::size_t limit) {
+  throw EFileError("Unable to read " + path + ": it is larger than " +
+                   std::to_string(limit / (1024 * 1024)) +
+                   " MiB, more than any file of its kind holds");
 }
 
 } // namespace
@@ -44,7 +59,10 @@ THostFile::~THostFile() {
 
 THostFile THostFile::Open(const std::string& path, TFileAccess access) {
   const int flags = access == TFileAccess::ReadShared ? O_RDONLY : O_RDWR;
-  const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
+  // Without O_NONBLOCK opening a pipe would wait for its writer; a regular file ignores it.
+  const int descriptor = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0 && errno == EISDIR)
+    ThrowNotAFile(path, S_IFDIR);
   if (descriptor < 0)
     ThrowHostError(errno);
   THostFile file;
@@ -53,19 +71,21 @@ THostFile THostFile::Open(const std::string& path, TFileAccess access) {
   struct stat info {};
   if (::fstat(descriptor, &info) != 0)
     ThrowHostError(errno);
-  if (S_ISDIR(info.st_mode))
-    ThrowHostError(EISDIR);
+  if (!S_ISREG(info.st_mode))
+    ThrowNotAFile(path, info.st_mode);
   if (access == TFileAccess::ReadWriteExclusive && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
     ThrowHostError(errno);
   return file;
 }
 
-std::vector<std::uint8_t> THostFile::ReadAll() const {
+std::vector<std::uint8_t> THostFile::ReadAll(std::size_t limit) const {
   if (FDescriptor < 0)
     throw EInOutError(103);
   struct stat info {};
   if (::fstat(FDescriptor, &info) != 0)
     ThrowHostError(errno);
+  if (static_cast<std::uintmax_t>(info.st_size) > limit)
+    ThrowTooLarge(FPath, limit);
   std::vector<std::uint8_t> bytes;
   bytes.reserve(static_cast<std::size_t>(info.st_size));
   std::uint8_t block[65536];
@@ -79,6 +99,9 @@ std::vector<std::uint8_t> THostFile::ReadAll() const {
     }
     if (got == 0)
       break;
+    // A file that grows while it is read is held to the same limit.
+    if (bytes.size() + static_cast<std::size_t>(got) > limit)
+      ThrowTooLarge(FPath, limit);
     bytes.insert(bytes.end(), block, block + got);
     offset += got;
   }
@@ -89,32 +112,6 @@ void THostFile::Close() {
   if (FDescriptor >= 0)
     ::close(FDescriptor); // closing the descriptor releases its lock
   FDescriptor = -1;
-}
-
-void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (descriptor < 0)
-    ThrowHostError(errno);
-  std::size_t written = 0;
-  int failure = 0;
-  while (written < bytes.size()) {
-    const ssize_t put = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-    if (put < 0) {
-      if (errno == EINTR)
-        continue;
-      failure = errno;
-      break;
-    }
-    written += static_cast<std::size_t>(put);
-  }
-  if (failure == 0 && ::fsync(descriptor) != 0)
-    failure = errno;
-  if (::close(descriptor) != 0 && failure == 0)
-    failure = errno;
-  if (failure != 0) {
-    ::unlink(path.c_str());
-    ThrowHostError(failure);
-  }
 }
 
 bool FileExists(const std::string& path) {

@@ -2,6 +2,7 @@
 // failures turned into the I/O error codes of IOErrorText.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,11 +30,14 @@ public:
   ~THostFile();
 
   /// Opens `path`; throws EInOutError with the code of the failure. A file locked by another
-  /// holder gives code 32.
+  /// holder gives code 32. Only a regular file is opened: a folder, a device, a pipe or a
+  /// socket is refused at once with EFileError naming the file (opening never waits for the
+  /// writer of a pipe).
   static THostFile Open(const std::string& path, TFileAccess access);
 
-  /// The whole content, read from the start.
-  std::vector<std::uint8_t> ReadAll() const;
+  /// The whole content, read from the start. A file of more than `limit` bytes is refused
+  /// with EFileError naming the file before anything is read.
+  std::vector<std::uint8_t> ReadAll(std::size_t limit) const;
 
   bool IsOpen() const { return FDescriptor >= 0; }
   const std::string& Path() const { return FPath; }
@@ -44,9 +48,10 @@ private:
   std::string FPath;
 };
 
-/// Writes `bytes` as the whole content of `path`, creating or truncating it, and flushes it to
-/// the disk. On failure the partly written file is removed and EInOutError is thrown.
-void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+/// The most a calculation or template file is read with, and the inputs of the command-line
+/// tool: far more than any real file holds (999 ports with long statements of facts take a few
+/// MiB), so that a damaged or foreign file is refused before it fills the memory.
+inline constexpr std::size_t MaxCalculationFileSize = 64u * 1024u * 1024u;
 
 bool FileExists(const std::string& path);
 /// True when another holder has the file open with TFileAccess::ReadWriteExclusive.

@@ -192,9 +192,7 @@ std::optional<std::string> ReadSmallFile(const std::string& path) {
     return std::string();
   try {
     const std::vector<std::uint8_t> bytes =
-        THostFile::Open(path, TFileAccess::ReadShared).ReadAll();
-    if (bytes.size() > MaxLegacyIniSize)
-      return std::string();
+        THostFile::Open(path, TFileAccess::ReadShared).ReadAll(MaxLegacyIniSize);
     return std::string(bytes.begin(), bytes.end());
   } catch (const ELaytimeError&) {
     return std::string();

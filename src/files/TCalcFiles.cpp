@@ -3,6 +3,7 @@
 #include "core/DayTime.h"
 #include "core/TextUtil.h"
 #include "core/VoyageRules.h"
+#include "files/AtomicReplace.h"
 #include "files/Crc32.h"
 #include "files/FileErrors.h"
 #include "files/FileImage.h"
@@ -221,8 +222,11 @@ void TCalcFiles::ReadBody(std::span<const std::uint8_t> file, const TFileHeader&
   if (calc.Ports.Count() == 0)
     calc.Ports.Add();
 
-  // What the records read must be exactly what the checksum covered.
-  if (ChecksumOfImage(file.first(reader.Position()), header.ChecksumOffset) != header.Checksum)
+  // What the records read must be exactly what the checksum covered. The whole file passed the
+  // check already, so only records that end before the file does can differ; the second pass
+  // over the bytes is left to them.
+  if (reader.Position() != file.size() &&
+      ChecksumOfImage(file.first(reader.Position()), header.ChecksumOffset) != header.Checksum)
     throw EFileError("An internal load error occured. The CRC checksum is different from the file "
                      "CRC checksum. Call Quillmark for assistance");
 }
@@ -271,7 +275,7 @@ void TCalcFiles::OpenFile(const std::string& fileName, TFileKind kind) {
     const TFileAccess access =
         kind == TFileKind::Template ? TFileAccess::ReadShared : TFileAccess::ReadWriteExclusive;
     THostFile file = THostFile::Open(fileName, access);
-    const std::vector<std::uint8_t> bytes = file.ReadAll();
+    const std::vector<std::uint8_t> bytes = file.ReadAll(MaxCalculationFileSize);
     const std::string versionId = VersionIdOf(bytes);
     const bool legacy = IsLegacyVersionId(versionId);
     if (legacy) {
@@ -300,7 +304,7 @@ void TCalcFiles::OpenFile(const std::string& fileName, TFileKind kind) {
 void TCalcFiles::LoadTemplateSettingsFrom(const std::string& path) {
   try {
     THostFile file = THostFile::Open(path, TFileAccess::ReadShared);
-    const std::vector<std::uint8_t> bytes = file.ReadAll();
+    const std::vector<std::uint8_t> bytes = file.ReadAll(MaxCalculationFileSize);
     file.Close();
     if (VersionIdOf(bytes) != CurrentVersionId)
       throw EFileError("Invalid file version, cannot load template " + path +
@@ -376,7 +380,7 @@ void TCalcFiles::StampStatus(const std::string& fileName) {
 
 std::vector<std::uint8_t> TCalcFiles::MergeSettingsInto(const std::string& templateName) {
   THostFile file = THostFile::Open(templateName, TFileAccess::ReadShared);
-  const std::vector<std::uint8_t> bytes = file.ReadAll();
+  const std::vector<std::uint8_t> bytes = file.ReadAll(MaxCalculationFileSize);
   file.Close();
   if (VersionIdOf(bytes) != CurrentVersionId)
     throw EFileError(VersionCheckMessage(TFileKind::Template, templateName));
@@ -415,7 +419,12 @@ std::vector<std::uint8_t> TCalcFiles::MergeSettingsInto(const std::string& templ
 void TCalcFiles::ReplaceFile(const std::string& fileName, const std::vector<std::uint8_t>& image,
                              TFileKind kind) {
   const std::string temporary = WithExtension(fileName, ".$$$");
-  WriteWholeFile(temporary, image);
+  try {
+    ReplaceFileAtomically(temporary, image);
+  } catch (const EFileWriteError& error) {
+    // A save reports the failure in the words of the I/O error.
+    throw EInOutError(error.Code());
+  }
 
   const bool calculation = kind == TFileKind::Calculation;
   std::string releasedPath;

@@ -4,6 +4,7 @@
 #include "core/DayTime.h"
 #include "core/TextUtil.h"
 #include "core/TimeText.h"
+#include "files/AtomicReplace.h"
 #include "files/FileErrors.h"
 #include "files/HostFiles.h"
 #include "files/TCalcFiles.h"
@@ -34,10 +35,6 @@ std::string TemporaryName(const std::string& fileName, const char* extension) {
   if (AsciiUpperCase(path.extension().string()) == extension)
     return fileName + extension;
   return path.replace_extension(extension).string();
-}
-
-std::vector<std::uint8_t> Bytes(std::string_view text) {
-  return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -193,7 +190,12 @@ void TTransferFiles::WriteTransferFile(const std::string& fileName, TTransferKin
 
   std::string text = ini.ToText();
   text += TransferChecksumLine(TransferTextChecksum(text)) + "\r\n";
-  WriteWholeFile(temporary, Bytes(text));
+  try {
+    ReplaceFileAtomically(temporary, text);
+  } catch (const EFileWriteError& error) {
+    // The user knows the file by the name chosen, not by its temporary name.
+    throw EFileWriteError(fileName, error.HostError());
+  }
 
   // A header that happens to spell "[ZQLAY" would make the file read as unscrambled text; such
   // a header is drawn again.
@@ -208,7 +210,8 @@ void TTransferFiles::WriteTransferFile(const std::string& fileName, TTransferKin
       text, FEnvironment.NewScrambleHeader ? FEnvironment.NewScrambleHeader() : randomHeader());
   while (IsPlainTransferText(image))
     image = ScrambleTransferText(text, randomHeader());
-  WriteWholeFile(fileName, image);
+  // The previous file stays whole until the new one is complete.
+  ReplaceFileAtomically(fileName, image);
 
   if (!writer.LossyValues().empty()) {
     std::string list;
@@ -264,12 +267,8 @@ std::string TTransferFiles::ReadTransferText(const std::string& fileName, TTrans
                          " is too large for a transfer file. It is damaged or not a transfer "
                          "file.");
   THostFile file = THostFile::Open(fileName, TFileAccess::ReadShared);
-  const std::vector<std::uint8_t> image = file.ReadAll();
+  const std::vector<std::uint8_t> image = file.ReadAll(MaxTransferFileSize);
   file.Close();
-  if (image.size() > MaxTransferFileSize)
-    throw ETransferError("The file " + fileName +
-                         " is too large for a transfer file. It is damaged or not a transfer "
-                         "file.");
   scrambled = !IsPlainTransferText(image);
   if (!scrambled)
     return std::string(image.begin(), image.end());

@@ -49,7 +49,7 @@ std::string ReadAttachment(const std::string& path) {
     throw EMailError(CannotAttach(path, "it is larger than 64 MB"));
   try {
     const THostFile file = THostFile::Open(path, TFileAccess::ReadShared);
-    const std::vector<std::uint8_t> bytes = file.ReadAll();
+    const std::vector<std::uint8_t> bytes = file.ReadAll(static_cast<std::size_t>(MaxAttachmentSize));
     return std::string(bytes.begin(), bytes.end());
   } catch (const EInOutError& failure) {
     throw EMailError(CannotAttach(path, failure.what()));

@@ -64,7 +64,7 @@ TLocalFile ReadLocalFile(const QString& path) {
   const QFileInfo info(path);
   if (info.size() > MaxSyncFileSize)
     throw EFileError("The file " + name + " is too large to be synchronised");
-  const std::vector<std::uint8_t> bytes = file.ReadAll();
+  const std::vector<std::uint8_t> bytes = file.ReadAll(static_cast<std::size_t>(MaxSyncFileSize));
   file.Close();
   TLocalFile local;
   local.Bytes =

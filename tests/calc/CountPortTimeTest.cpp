@@ -517,6 +517,46 @@ TEST(CountPortTime, AllTimeSavedGoesOnAfterCompletionOnTheEndlessLine) {
   EXPECT_DOUBLE_EQ(port.Despatch, 10800.0);
 }
 
+class EveryValidYearTable : public ::testing::TestWithParam<const char*> {};
+
+// Minute stamps hold every valid day: the count near the last valid day, 31 December 9999,
+// and beyond the years a 32-bit stamp reaches (5983) gives the figures of any other year.
+TEST_P(EveryValidYearTable, CountsDemurrageAndTimeSavedAsInAnyOtherYear) {
+  const std::string year = GetParam();
+  TScenario s("port \"D\" load 10000 at 5000/day dem 14400 from " + year + "-12-20 08:00 to " +
+              year + "-12-23 12:00\n" + "sof " + year + "-12-21 08:00 full\n" + "sof " + year +
+              "-12-21 14:00 rain\n" + "port \"S\" load 10000 at 5000/day des 7200 saved from " +
+              year + "-12-28 00:00 to " + year + "-12-28 12:00\n");
+  UseTexts(s);
+  s.Calculate();
+
+  EXPECT_EQ(s.ResultLines(0), (Lines{
+                                  "12-20 24:00 full 100 960",
+                                  "12-21 08:00 full 100 480",
+                                  "12-21 14:00 rain 0 0",
+                                  "12-21 24:00 - 100 600",
+                                  "12-22 14:00 - 100 840",
+                                  "12-22 14:00 >> Vessel on demurrage",
+                                  "12-22 24:00 - 100 600",
+                                  "12-23 12:00 - 100 720 \"Loading completed\"",
+                              }));
+  EXPECT_EQ(s.Rec(0).DemurrageDate, DateOf(year + "-12-22"));
+  EXPECT_EQ(s.Rec(0).DemurrageTime, TimeOf("14:00"));
+  EXPECT_DOUBLE_EQ(s.Rec(0).OnDemurrageAt, DateOf(year + "-12-22") + 14.0 / 24.0);
+  EXPECT_EQ(s.Rec(0).TimeRemaining, -1320);
+
+  // All time saved goes on after completion until the time remaining is used.
+  EXPECT_EQ(s.ResultLines(1), (Lines{
+                                  "12-28 12:00 - 100 720 \"Loading completed\"",
+                                  "12-28 24:00 - 100 0 \"Time saved\"",
+                                  "12-29 24:00 - 100 0 \"Time saved\"",
+                              }));
+  EXPECT_EQ(s.Rec(1).TimeSaved, 2160);
+}
+
+INSTANTIATE_TEST_SUITE_P(CountPortTime, EveryValidYearTable,
+                         ::testing::Values("2024", "5983", "5984", "6024", "9999"));
+
 TEST(CountPortTime, AllTimeSavedIncludesExceptedPeriods) {
   TScenario s(R"(
     port "S" load 10000 at 5000/day des 7200 saved from 2024-03-08 00:00 to 2024-03-08 12:00 shex sat 00:00 mon 00:00

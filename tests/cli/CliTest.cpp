@@ -199,6 +199,22 @@ TEST_F(CliTest, CalcPrintsTheAccount) {
       << run.Out;
 }
 
+TEST_F(CliTest, AVoyageBeyondTheYear5983IsCalculatedAsInAnyOtherYear) {
+  // The same voyage 4000 years later, with the same weekdays: only the years change.
+  std::string document = ReadFile(Example("drybulk-nonreversible"));
+  for (std::size_t at = document.find("\"2024-"); at != std::string::npos;
+       at = document.find("\"2024-", at))
+    document.replace(++at, 4, "6024");
+  WriteFile(Dir / "voyage-6024.json", document);
+  const std::string file = (Dir / "voyage-6024.ZQL").string();
+  ASSERT_EQ(Run({"make", (Dir / "voyage-6024.json").string(), "-o", file}).Code, 0);
+  const TRun run = Run({"calc", file});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(run.Out.find("On demurrage:  6024-03-12 03:03"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("Net balance:     -3,517.03 USD (due to owners)"), std::string::npos)
+      << run.Out;
+}
+
 TEST_F(CliTest, ReportWritesTextRtfAndPdf) {
   const std::string file = MakeExample("tanker-prorata-tiered");
   const std::vector<std::string> onTime{"--set", "ProRataCalculation=1"};

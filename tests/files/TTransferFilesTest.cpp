@@ -1,6 +1,7 @@
 #include "files/TTransferFiles.h"
 
 #include "TransferTestSupport.h"
+#include "files/FileErrors.h"
 #include "files/FileImage.h"
 #include "files/IOErrorText.h"
 #include "files/TransferScrambler.h"
@@ -232,8 +233,10 @@ TEST(TransferExportTest, AnExportIntoAMissingFolderFailsWithTheSystemsMessage) {
   try {
     f.Transfer->ExportCalculationTransfer(f.Folder.File("missing/Voyage.ZQA"));
     FAIL() << "no error";
-  } catch (const ELaytimeError& error) {
-    EXPECT_EQ(std::string(error.what()), IOErrorText(2));
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write " + f.Folder.File("missing/Voyage.ZQA") +
+                                             ": No such file or directory");
+    EXPECT_EQ(error.Code(), 2);
   }
 }
 

@@ -126,7 +126,8 @@ TEST_F(ReportOutputTest, UnwritableFileIsReportedWithItsName) {
     Qt.ExportPDF(Calc, Format, "", path);
     FAIL() << "no error";
   } catch (const EReportOutputError& error) {
-    EXPECT_EQ(std::string(error.what()), "Report module cannot create " + path.toStdString());
+    EXPECT_EQ(std::string(error.what()),
+              "Report module cannot create " + path.toStdString() + ": No such file or directory");
   }
   EXPECT_THROW(Qt.ExportRTFFile(Calc, Format, "", path), EReportOutputError);
 }

@@ -3,6 +3,7 @@
 #include "core/Environment.h"
 #include "core/TextUtil.h"
 #include "core/Windows1252.h"
+#include "files/AtomicReplace.h"
 #include "files/FileErrors.h"
 #include "files/HostFiles.h"
 #include "files/IOErrorText.h"
@@ -62,7 +63,7 @@ std::optional<TTransferIni> ReadProfile(const std::string& path) {
     return std::nullopt;
   try {
     const std::vector<std::uint8_t> bytes =
-        THostFile::Open(path, TFileAccess::ReadShared).ReadAll();
+        THostFile::Open(path, TFileAccess::ReadShared).ReadAll(MaxProfileSize);
     if (bytes.size() > MaxProfileSize)
       return std::nullopt;
     return TTransferIni::Parse(std::string(bytes.begin(), bytes.end()));
@@ -159,7 +160,9 @@ void CopySampleTemplates(const std::string& programFolder, const std::string& te
       continue;
     const std::string temporary = target + ".$$$";
     try {
-      WriteWholeFile(temporary, THostFile::Open(source, TFileAccess::ReadShared).ReadAll());
+      ReplaceFileAtomically(
+          temporary,
+          THostFile::Open(source, TFileAccess::ReadShared).ReadAll(MaxCalculationFileSize));
     } catch (const ELaytimeError&) {
       // A sample that cannot be copied only means the default template may be missing, which
       // the start-up reports.

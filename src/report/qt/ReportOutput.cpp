@@ -1,16 +1,19 @@
 #include "report/qt/ReportOutput.h"
 
+#include "files/AtomicReplace.h"
+#include "files/FileErrors.h"
 #include "report/RtfWriter.h"
 #include "report/qt/QtFontMetrics.h"
 #include "report/qt/ReportPainter.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <functional>
+#include <string_view>
 
 namespace laytime {
 namespace {
@@ -18,8 +21,14 @@ namespace {
 // Enough for sharp rules and exact text positions; fonts are embedded whatever the resolution.
 constexpr int PdfResolution = 1200;
 
-[[noreturn]] void CannotCreate(const QString& path) {
-  throw EReportOutputError("Report module cannot create " + path.toStdString());
+// The previous file stays whole unless the new one is written completely.
+void WriteReportFile(const QString& path, std::string_view content) {
+  try {
+    ReplaceFileAtomically(path.toStdString(), content);
+  } catch (const EFileWriteError& error) {
+    throw EReportOutputError("Report module cannot create " + path.toStdString() + ": " +
+                             error.Reason());
+  }
 }
 
 QPageLayout A4FullPage() {
@@ -46,32 +55,34 @@ void PaintAllPages(QPainter& painter, const TReportDocument& doc, double dotsPer
 
 } // namespace
 
-void WriteReportPdf(const TReportDocument& doc, const QString& path) {
-  QPdfWriter writer(path);
+QByteArray RenderReportPdf(const TReportDocument& doc) {
+  // Drawn in memory: the painter then never meets a file it cannot open, and the file is only
+  // written once the document is complete.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
   writer.setResolution(PdfResolution);
   writer.setPageLayout(A4FullPage());
   writer.setCreator(QStringLiteral("Quillmark Laytime Calculation"));
   writer.setTitle(QStringLiteral("Laytime Calculation"));
   QPainter painter;
   if (!painter.begin(&writer)) {
-    CannotCreate(path);
+    throw EReportOutputError("Report module cannot draw the PDF document");
   }
   PaintAllPages(painter, doc, PdfResolution / 72.0, [&writer] { return writer.newPage(); });
-  if (!painter.end()) {
-    CannotCreate(path);
+  if (!painter.end() || buffer.size() == 0) {
+    throw EReportOutputError("Report module cannot complete the PDF document");
   }
+  return buffer.data();
+}
+
+void WriteReportPdf(const TReportDocument& doc, const QString& path) {
+  const QByteArray pdf = RenderReportPdf(doc);
+  WriteReportFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 void WriteReportRtf(const TReportDocument& doc, const QString& path) {
-  const std::string rtf = RenderReportRtf(doc);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    CannotCreate(path);
-  }
-  if (file.write(rtf.data(), static_cast<qint64>(rtf.size())) != static_cast<qint64>(rtf.size()) ||
-      !file.flush()) {
-    CannotCreate(path);
-  }
+  WriteReportFile(path, RenderReportRtf(doc));
 }
 
 TReportDocument TQtResultReport::Build(const TCalculation& calculation,

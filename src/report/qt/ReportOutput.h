@@ -7,6 +7,7 @@
 #include "report/ReportDocument.h"
 #include "report/ResultReport.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -21,12 +22,16 @@ public:
   using ELaytimeError::ELaytimeError;
 };
 
-/// Writes a paginated report as a PDF file: A4 portrait, text as real text in embedded fonts.
-/// Throws EReportOutputError "Report module cannot create {file}" when the file cannot be
-/// written.
+/// A paginated report as a PDF document: A4 portrait, text as real text in embedded fonts.
+/// Throws EReportOutputError when the document cannot be completed.
+QByteArray RenderReportPdf(const TReportDocument& doc);
+
+/// Writes the PDF document of the report as the file `path`, replacing it atomically (see
+/// ReplaceFileAtomically): a failure leaves the previous file as it was and throws
+/// EReportOutputError "Report module cannot create {file}: {reason}".
 void WriteReportPdf(const TReportDocument& doc, const QString& path);
 
-/// Writes the report as an RTF file (see RenderReportRtf); same error as WriteReportPdf.
+/// Writes the report as an RTF file (see RenderReportRtf) in the same way as WriteReportPdf.
 void WriteReportRtf(const TReportDocument& doc, const QString& path);
 
 /// The result report as the app and the command-line tool use it: the report object with its

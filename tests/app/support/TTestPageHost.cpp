@@ -12,7 +12,8 @@ std::optional<T> Next(std::deque<std::optional<T>>& script, const char* what) {
     QTest::qFail((std::string("unexpected ") + what).c_str(), __FILE__, __LINE__);
     return std::nullopt;
   }
-  std::optional<T> answer = script.front();
+  std::optional<T> answer;
+  answer.swap(script.front());
   script.pop_front();
   return answer;
 }
