@@ -13,8 +13,8 @@ namespace laytime::detail {
 void TReportRunBuilder::ShareRows(TBandBuilder& b, double quantity, double total, double percentage,
                                   double amount, TStyle amountStyle) {
   b.Text(0.0, AmountCaptionWidth, "Share of:");
-  b.Text(AmountCaptionWidth, Width() - AmountCaptionWidth,
-         FCalc.ProRata.GetItem(FPartner).ProRataRec.Charterer);
+  b.WrappedText(AmountCaptionWidth, Width() - AmountCaptionWidth,
+                FCalc.ProRata.GetItem(FPartner).ProRataRec.Charterer, FRun.Metrics);
   b.NextRow();
   b.Text(0.0, AmountCaptionWidth, "Cargo quantity:");
   b.Right(AmountCaptionWidth, ShareQtyRight, FFigures.Quantity(quantity));
@@ -79,8 +79,8 @@ void TReportRunBuilder::BuildTankerProRata() {
   TBandBuilder b("qrbTankerProRata", BodyFont, BodyRow);
   b.Gap(2.0);
   b.Text(0.0, AccountLabelWidth, "Share of:");
-  b.Text(AccountDaysLeft, Width() - AccountDaysLeft,
-         FCalc.ProRata.GetItem(FPartner).ProRataRec.Charterer);
+  b.WrappedText(AccountDaysLeft, Width() - AccountDaysLeft,
+                FCalc.ProRata.GetItem(FPartner).ProRataRec.Charterer, FRun.Metrics);
   b.NextRow();
   AccountRow(b, "Time allowed:", d.AllocatedMinutes);
   b.Text(SideLabel, Width() - SideLabel,

@@ -24,8 +24,8 @@ void TReportRunBuilder::BuildVoyageHeader() {
   }};
   b.Gap(2.0);
   for (const auto& [label, value] : rows) {
-    b.Text(0.0, TermLabelWidth, label);
-    b.Text(TermUnit, Width() - TermUnit, value);
+    b.WrappedText(0.0, TermLabelWidth, label, FRun.Metrics);
+    b.WrappedText(TermUnit, Width() - TermUnit, value, FRun.Metrics);
     b.NextRow();
   }
   Add(b);
@@ -85,8 +85,8 @@ void TReportRunBuilder::BuildPortDetails() {
   }
   b.Text(0.0, TermLabelWidth, operation);
   b.Text(TermUnit, 20.0, "at");
-  b.Text(TermUnit + 20.0, Width() - TermUnit - 20.0, port.PortName, TCaptionAlign::Left,
-         TStyle::Bold);
+  b.WrappedText(TermUnit + 20.0, Width() - TermUnit - 20.0, port.PortName, FRun.Metrics,
+                TStyle::Bold);
   b.NextRow();
 
   // A port flagged CQD outside the non-reversible mode was calculated with its allowance,
@@ -97,7 +97,7 @@ void TReportRunBuilder::BuildPortDetails() {
     basis = FSettings.DetentionTerminology == 1 ? "Detention" : "Customary quick despatch";
   }
   b.Text(0.0, TermLabelWidth, "Calculating");
-  b.Text(TermUnit, Width() - TermUnit, basis);
+  b.WrappedText(TermUnit, Width() - TermUnit, basis, FRun.Metrics);
   b.NextRow();
 
   const std::string quantity = FFigures.Quantity(port.CargoQuantity);
@@ -105,7 +105,7 @@ void TReportRunBuilder::BuildPortDetails() {
   b.Text(0.0, TermLabelWidth, "Cargo");
   b.Text(TermUnit, TermValueLeft - TermUnit, cargoUnits);
   b.Right(TermValueLeft, TermValueRight, quantity);
-  b.Text(TermText, Width() - TermText, port.CargoName);
+  b.WrappedText(TermText, Width() - TermText, port.CargoName, FRun.Metrics);
   b.NextRow();
 
   const TAllowanceSource source = AllowanceSource();
@@ -120,7 +120,7 @@ void TReportRunBuilder::BuildPortDetails() {
   b.Text(0.0, TermLabelWidth, "Allowance");
   b.Text(TermUnit, TermValueLeft - TermUnit, unit);
   b.Right(TermValueLeft, TermValueRight, rate);
-  b.Text(TermText, Width() - TermText, source.Note);
+  b.WrappedText(TermText, Width() - TermText, source.Note, FRun.Metrics);
   b.NextRow();
   Add(b);
 }
@@ -185,9 +185,11 @@ void TReportRunBuilder::BuildCalculatedTimeAllowed() {
   b.Text(0.0, TermLabelWidth, "Pro rata allowance");
   b.Text(TermUnit, TermValueLeft - TermUnit, "hours");
   b.Right(TermValueLeft, TermValueRight, ZQDurationToStr(d.AllowanceBeforeMinimum));
-  b.Text(TermText, Width() - TermText,
-         Formatted("( %s / %s ) * %s", FFigures.Quantity(d.Quantity),
-                   FFigures.Quantity(FCalc.ProRata.TotalQuantityForPort(FPort)), allowedText));
+  b.WrappedText(TermText, Width() - TermText,
+                Formatted("( %s / %s ) * %s", FFigures.Quantity(d.Quantity),
+                          FFigures.Quantity(FCalc.ProRata.TotalQuantityForPort(FPort)),
+                          allowedText),
+                FRun.Metrics);
   b.NextRow();
   Add(b);
 }
