@@ -2,12 +2,14 @@
 
 #include "calc/CalculateVoyage.h"
 #include "calc/CanCalculate.h"
+#include "cli/CliSettings.h"
 #include "core/Environment.h"
 #include "core/Rounding.h"
 #include "core/TextUtil.h"
 #include "files/FileErrors.h"
 #include "files/HostFiles.h"
 #include "model/TCalculation.h"
+#include "report/PaidAmounts.h"
 #include "report/ResultTexts.h"
 
 #include <algorithm>
@@ -21,10 +23,6 @@
 namespace laytime::cli {
 
 namespace {
-
-double Cents(double amount) {
-  return RoundToDecimals(amount == EmptyReal ? 0.0 : amount, 2);
-}
 
 std::string ProgramVersionText() {
   const TProgramVersion version = ProgramVersion();
@@ -84,16 +82,8 @@ TNetResult NetResultOfCalculation(TCalculation& calculation, const std::string& 
   }
   if (!produced)
     return {false, 0.0, "Unable to calculate: " + path};
-  // Each amount counts as it is paid, in cents; the report's net amounts then choose the
-  // voyage totals or the two groups as the mode asks.
-  TVoyageRec paid = calculation.Voyage;
-  for (double* amount :
-       {&paid.DemurrageAllPorts, &paid.CommissionAllPorts, &paid.DespatchAllPorts,
-        &paid.DemurrageLoading, &paid.CommissionLoading, &paid.DespatchLoading,
-        &paid.DemurrageDischarging, &paid.CommissionDischarging, &paid.DespatchDischarging})
-    *amount = Cents(*amount);
-  const TNetAmounts net = GetNetAmounts(paid);
-  return {true, net.Despatch - net.DemurrageNet, {}};
+  const TNetAmounts net = GetNetAmounts(calculation);
+  return {true, PaidDifference(net.Despatch, net.DemurrageNet), {}};
 }
 
 int CreateResultList(const std::string& folder, const std::optional<std::string>& listPath,

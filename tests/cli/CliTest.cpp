@@ -192,7 +192,16 @@ TEST_F(CliTest, CalcPrintsTheAccount) {
   const TRun run = Run({"calc", file});
   ASSERT_EQ(run.Code, 0) << run.Err;
   EXPECT_NE(run.Out.find("Port 1: Richards Bay (loading)"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("Time lost:     0 d 06:57"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("  Time lost:      0 d 06:57\n"), std::string::npos) << run.Out;
+  // The voyage of ports counted alone: the time saved at one and lost at the other, each as
+  // its money is paid, rather than their difference.
+  EXPECT_NE(run.Out.find("Voyage:\n"
+                         "  Time allowed:   4 d 00:48\n"
+                         "  Time used:      4 d 03:45\n"
+                         "  Time saved:     0 d 04:00\n"
+                         "  Time lost:      0 d 06:57\n"),
+            std::string::npos)
+      << run.Out;
   EXPECT_NE(run.Out.find("Net balance:     -3,517.03 USD (due to owners)"), std::string::npos)
       << run.Out;
 }
