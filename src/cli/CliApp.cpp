@@ -4,6 +4,8 @@
 #include "calc/CanCalculate.h"
 #include "cli/CalculationJson.h"
 #include "cli/CliSettings.h"
+#include "cli/CommandHelp.h"
+#include "cli/FindingText.h"
 #include "cli/Json.h"
 #include "cli/ResultList.h"
 #include "cli/TextAccount.h"
@@ -61,10 +63,10 @@ std::string UsageText() {
          "  --ini FILE                  the INI file of a version-6 file\n"
          "  --yes, --no                 the answer to every question of the file layer\n"
          "  --quiet                     no informational messages\n"
-         "  --help                      this text\n"
+         "  --help                      this text; COMMAND --help the help of a command\n"
          "\n"
          "Exit status: 0 done, 1 a validation or calculation finding or differences found,\n"
-         "2 a usage error, 3 a file that cannot be read or written.\n";
+         "2 a usage error, 3 a file that cannot be read or written, 4 an internal error.\n";
 }
 
 namespace {
@@ -509,7 +511,7 @@ int CommandCalc(const TOptions& options, TSession& session, std::ostream& out, s
       answer.Set("line", IndexOrNull(outcome.Finding.Line));
       out << WriteJson(answer);
     } else {
-      err << outcome.Finding.Message << "\n";
+      err << FindingText(outcome.Finding, session.Calculation) << "\n";
     }
     return static_cast<int>(TExitCode::Finding);
   }
@@ -531,7 +533,7 @@ int CommandReport(const TOptions& options, TSession& session, std::ostream& err)
   session.Load(path);
   const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation);
   if (!outcome.Finding.Valid()) {
-    err << outcome.Finding.Message << "\n";
+    err << FindingText(outcome.Finding, session.Calculation) << "\n";
     return static_cast<int>(TExitCode::Finding);
   }
   const int partner = options.Partner.value_or(0);
@@ -593,14 +595,21 @@ int Run(const TOptions& options, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  TOptions options;
+  return RunGuarded(
+      [&] {
+        const TOptions options = ParseArguments(arguments);
+        if (options.Help) {
+          out << (options.Command.empty() ? UsageText() : CommandHelpText(options.Command));
+          return static_cast<int>(TExitCode::Done);
+        }
+        return Run(options, out, err);
+      },
+      err);
+}
+
+int RunGuarded(const std::function<int()>& command, std::ostream& err) {
   try {
-    options = ParseArguments(arguments);
-    if (options.Help) {
-      out << UsageText();
-      return static_cast<int>(TExitCode::Done);
-    }
-    return Run(options, out, err);
+    return command();
   } catch (const EUsageError& error) {
     err << "laytime-cli: " << error.what() << "\n\n" << UsageText();
     return static_cast<int>(TExitCode::Usage);
@@ -613,6 +622,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   } catch (const ELaytimeError& error) {
     err << error.what() << "\n";
     return static_cast<int>(TExitCode::Finding);
+  } catch (const std::exception& error) {
+    err << "laytime-cli: internal error: " << error.what() << "\n";
+    return static_cast<int>(TExitCode::Internal);
   }
 }
 

@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     return laytime::cli::RunCli(arguments, std::cout, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "laytime-cli: internal error: " << error.what() << "\n";
-    return 1;
+    return static_cast<int>(laytime::cli::TExitCode::Internal);
   }
 }
