@@ -132,6 +132,10 @@ TEST_F(ResultReportWalkTest, PortTermsInTheirOrder) {
             (Strings{"Add. allowance", "1", "day", "06:00", "hh:mm"}));
   EXPECT_EQ(Texts(Band(doc, "qrbPortShex")),
             (Strings{"Excluded", "from", "Sat", "12:00", "until", "Mon", "08:00"}));
+  // A damaged file may hold any day: the largest names the weekday of 2^31, a Monday.
+  port.ShexEndDay = 2147483647;
+  EXPECT_EQ(Texts(Band(Build(), "qrbPortShex")).at(5), "Mon");
+  port.ShexEndDay = 8;
   EXPECT_EQ(Texts(Band(doc, "qrbPreAdvise")),
             (Strings{"Sun", "2024-03-03", "09:00", "Pre advise given"}));
   // Informative entries are reworded for the port's operation; the laytime rows are bold.

@@ -10,8 +10,24 @@
 #include "report/ResultTexts.h"
 
 #include <array>
+#include <cstdint>
 
 namespace laytime::detail {
+
+namespace {
+
+// The weekday of a SHEX day (0 Sunday ... 6 Saturday, an end day of the following week stored
+// as 7..13), as the day number day + 1 names it; worked in 64 bits, since a damaged file may
+// hold any value there.
+std::string ShexWeekday(std::int32_t shexDay) {
+  const std::int64_t day = std::int64_t{shexDay} + 1;
+  if (day < 0) {
+    return {};
+  }
+  return WeekdayName(static_cast<TDayNumber>(day % 7), false);
+}
+
+} // namespace
 
 void TReportRunBuilder::BuildVoyageHeader() {
   TBandBuilder b("qrbPortHeader", BodyFont, BodyRow);
@@ -290,10 +306,10 @@ void TReportRunBuilder::BuildPortShex() {
   } else {
     b.Text(0.0, TermLabelWidth, "Excluded");
     b.Text(TermUnit, 25.0, "from");
-    b.Text(150.0, 25.0, WeekdayName(port.ShexStartDay + 1, false));
+    b.Text(150.0, 25.0, ShexWeekday(port.ShexStartDay));
     b.Text(175.0, 35.0, ZQTimeToStr(port.ShexStartTime));
     b.Text(210.0, 25.0, "until");
-    b.Text(235.0, 25.0, WeekdayName(port.ShexEndDay + 1, false));
+    b.Text(235.0, 25.0, ShexWeekday(port.ShexEndDay));
     b.Text(260.0, 35.0, ZQTimeToStr(port.ShexEndTime));
   }
   b.NextRow();
