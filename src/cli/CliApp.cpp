@@ -5,6 +5,8 @@
 #include "cli/CalculationJson.h"
 #include "cli/CliSettings.h"
 #include "cli/CliSync.h"
+#include "cli/CommandHelp.h"
+#include "cli/FindingText.h"
 #include "cli/Json.h"
 #include "cli/ResultList.h"
 #include "cli/TextAccount.h"
@@ -76,10 +78,11 @@ std::string UsageText() {
          "  --ini FILE                  the INI file of a version-6 file\n"
          "  --yes, --no                 the answer to every question of the file layer\n"
          "  --quiet                     no informational messages\n"
-         "  --help                      this text\n"
+         "  --help                      this text; COMMAND --help the help of a command\n"
          "\n"
          "Exit status: 0 done, 1 a validation or calculation finding or differences found,\n"
-         "2 a usage error, 3 a file that cannot be read or written (sync: see sync --help).\n";
+         "2 a usage error, 3 a file that cannot be read or written (sync: see sync --help),\n"
+         "4 an internal error.\n";
 }
 
 namespace {
@@ -594,7 +597,7 @@ int CommandCalc(const TOptions& options, TSession& session, std::ostream& out, s
       answer.Set("field", field.empty() ? TJsonValue() : TJsonValue::String(std::string(field)));
       out << WriteJson(answer);
     } else {
-      err << outcome.Finding.Message << "\n";
+      err << FindingText(outcome.Finding, session.Calculation) << "\n";
     }
     return static_cast<int>(TExitCode::Finding);
   }
@@ -619,7 +622,7 @@ int CommandReport(const TOptions& options, TSession& session, std::ostream& out,
   session.Load(path);
   const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation, err);
   if (!outcome.Finding.Valid()) {
-    err << outcome.Finding.Message << "\n";
+    err << FindingText(outcome.Finding, session.Calculation) << "\n";
     return static_cast<int>(TExitCode::Finding);
   }
   const int partner = options.Partner.value_or(0);
@@ -790,15 +793,22 @@ int Run(const TOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   if (const auto syncArguments = SyncCommandArguments(arguments))
-    return RunSyncCommand(*syncArguments, out, err);
-  TOptions options;
+    return RunGuarded([&] { return RunSyncCommand(*syncArguments, out, err); }, err);
+  return RunGuarded(
+      [&] {
+        const TOptions options = ParseArguments(arguments);
+        if (options.Help) {
+          out << (options.Command.empty() ? UsageText() : CommandHelpText(options.Command));
+          return static_cast<int>(TExitCode::Done);
+        }
+        return Run(options, out, err);
+      },
+      err);
+}
+
+int RunGuarded(const std::function<int()>& command, std::ostream& err) {
   try {
-    options = ParseArguments(arguments);
-    if (options.Help) {
-      out << UsageText();
-      return static_cast<int>(TExitCode::Done);
-    }
-    return Run(options, out, err);
+    return command();
   } catch (const EUsageError& error) {
     err << "laytime-cli: " << error.what() << "\n\n" << UsageText();
     return static_cast<int>(TExitCode::Usage);
@@ -811,6 +821,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   } catch (const ELaytimeError& error) {
     err << error.what() << "\n";
     return static_cast<int>(TExitCode::Finding);
+  } catch (const std::exception& error) {
+    err << "laytime-cli: internal error: " << error.what() << "\n";
+    return static_cast<int>(TExitCode::Internal);
   }
 }
 

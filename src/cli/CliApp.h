@@ -3,6 +3,7 @@
 // the libraries of the app; `main` only hands over its arguments and streams.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,11 +19,19 @@ enum class TExitCode : int {
   Usage = 2,
   /// A file that cannot be read or written; the file layer's message went to the error stream.
   File = 3,
+  /// An error the tool did not expect ("internal error: {what}"), a fault of the tool itself.
+  Internal = 4,
 };
 
 /// Runs one command. `arguments` are those after the program name. Results go to `out`;
 /// messages, usage texts and error texts to `err`.
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+/// Runs a command and turns what it throws into the tool's message on `err` and its exit status:
+/// a usage error 2 (with the usage text), a file that cannot be read or written 3, any other
+/// error of the input 1, and an error the tool did not expect 4 ("laytime-cli: internal error:
+/// {what}").
+int RunGuarded(const std::function<int()>& command, std::ostream& err);
 
 /// The usage text printed by --help and after a usage error.
 std::string UsageText();

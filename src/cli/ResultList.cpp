@@ -2,6 +2,7 @@
 
 #include "calc/CalculateVoyage.h"
 #include "calc/CanCalculate.h"
+#include "cli/CliSettings.h"
 #include "core/Environment.h"
 #include "core/Rounding.h"
 #include "core/TextUtil.h"
@@ -9,6 +10,7 @@
 #include "files/FileErrors.h"
 #include "files/HostFiles.h"
 #include "model/TCalculation.h"
+#include "report/PaidAmounts.h"
 #include "report/ResultTexts.h"
 
 #include <algorithm>
@@ -23,10 +25,6 @@ namespace laytime::cli {
 
 namespace {
 
-double Cents(double amount) {
-  return RoundToDecimals(amount == EmptyReal ? 0.0 : amount, 2);
-}
-
 std::string ProgramVersionText() {
   const TProgramVersion version = ProgramVersion();
   return std::to_string(version.Major) + "." + std::to_string(version.Minor) + "." +
@@ -35,6 +33,14 @@ std::string ProgramVersionText() {
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder) / name).string();
+}
+
+/// The path from the root, so that a list names its files wherever it is read; a path that
+/// cannot be made absolute stays as given.
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
 }
 
 std::string FolderOf(const std::string& path) {
@@ -85,22 +91,15 @@ TNetResult NetResultOfCalculation(TCalculation& calculation, const std::string& 
   }
   if (!produced)
     return {false, 0.0, "Unable to calculate: " + path};
-  // Each amount counts as it is paid, in cents; the report's net amounts then choose the
-  // voyage totals or the two groups as the mode asks.
-  TVoyageRec paid = calculation.Voyage;
-  for (double* amount :
-       {&paid.DemurrageAllPorts, &paid.CommissionAllPorts, &paid.DespatchAllPorts,
-        &paid.DemurrageLoading, &paid.CommissionLoading, &paid.DespatchLoading,
-        &paid.DemurrageDischarging, &paid.CommissionDischarging, &paid.DespatchDischarging})
-    *amount = Cents(*amount);
-  const TNetAmounts net = GetNetAmounts(paid);
-  return {true, net.Despatch - net.DemurrageNet, {}};
+  const TNetAmounts net = GetNetAmounts(calculation);
+  return {true, PaidDifference(net.Despatch, net.DemurrageNet), {}};
 }
 
-int CreateResultList(const std::string& folder, const std::optional<std::string>& listPath,
+int CreateResultList(const std::string& dataFolder, const std::optional<std::string>& listPath,
                      const TNetResultSource& source, std::ostream& out, bool quiet) {
-  const std::string list =
-      listPath.value_or(JoinPath(folder, "ResultList Lay " + ProgramVersionText() + ".TXT"));
+  const std::string folder = AbsolutePath(dataFolder);
+  const std::string list = AbsolutePath(
+      listPath.value_or(JoinPath(folder, "ResultList Lay " + ProgramVersionText() + ".TXT")));
   const std::string mask = JoinPath(folder, "*.ZQL");
 
   // The folder is listed in name order, so that lists of the same folder compare line by line.
@@ -140,16 +139,14 @@ int CompareResultList(const std::string& listPath, const std::optional<std::stri
   file.Close();
   const std::string listText(bytes.begin(), bytes.end());
 
-  const std::string target = folder.value_or(FolderOf(listPath));
-  const std::string okFile = JoinPath(target, "LAY7OK.TXT");
-  const std::string errorFile = JoinPath(target, "LAY7ERROR.TXT");
-  if (!quiet)
-    out << "Compare this version " << ProgramVersionText() << " with a previous one\n";
-
-  std::string okText;
-  std::string errorText;
-  int differences = 0;
-  int failures = 0;
+  // The lines of a result list: its own path after "; ", then "{file};{value}" (or a reason
+  // instead of the value); trimmed, and other lines are passed over.
+  struct TEntry {
+    std::string Path;
+    std::string OldText;
+  };
+  std::vector<TEntry> entries;
+  bool resultList = false;
   std::size_t start = 0;
   while (start < listText.size()) {
     std::size_t end = listText.find('\n', start);
@@ -158,39 +155,73 @@ int CompareResultList(const std::string& listPath, const std::optional<std::stri
     const std::string line(Trim(std::string_view(listText).substr(start, end - start)));
     start = end + 1;
     const std::size_t separator = line.find(';');
-    if (separator == std::string::npos || separator == 0)
+    if (separator == std::string::npos)
       continue;
-    const std::string path = line.substr(0, separator);
-    const std::string oldText(Trim(std::string_view(line).substr(separator + 1)));
-    const TNetResult result = source(path);
+    resultList = true;
+    if (separator == 0)
+      continue;
+    entries.push_back({line.substr(0, separator),
+                       std::string(Trim(std::string_view(line).substr(separator + 1)))});
+  }
+  if (!resultList)
+    throw EUsageError(listPath + " is not a result list: it has no line \"{file};{value}\"");
+
+  const std::string target = folder.value_or(FolderOf(listPath));
+  const std::string okFile = JoinPath(target, "LAY7OK.TXT");
+  const std::string errorFile = JoinPath(target, "LAY7ERROR.TXT");
+  if (!quiet)
+    out << "Compare this version " << ProgramVersionText() << " with a previous one\n";
+
+  std::string okText;
+  std::string errorText;
+  int equal = 0;
+  int differences = 0;
+  int failures = 0;
+  for (const TEntry& entry : entries) {
+    const TNetResult result = source(entry.Path);
     if (!result.Ok) {
       errorText += result.Reason + "\r\n";
       ++failures;
       continue;
     }
-    const std::optional<double> oldValue = ParseValue(oldText);
+    const std::optional<double> oldValue = ParseValue(entry.OldText);
     if (oldValue && RoundHalfEven(*oldValue * 100) == RoundHalfEven(result.Value * 100)) {
-      okText += "OK - " + path + "\r\n";
+      okText += "OK - " + entry.Path + "\r\n";
+      ++equal;
       continue;
     }
-    errorText +=
-        "!!! *** Different results *** !!! - old: " + (oldValue ? Fixed(*oldValue, 3) : oldText) +
-        " new: " + Fixed(result.Value, 3) + " - " + path + "\r\n";
+    errorText += "!!! *** Different results *** !!! - old: " +
+                 (oldValue ? Fixed(*oldValue, 3) : entry.OldText) +
+                 " new: " + Fixed(result.Value, 3) + " - " + entry.Path + "\r\n";
     ++differences;
   }
   WriteListFile(okFile, okText);
   WriteListFile(errorFile, errorText);
 
-  if (differences == 0) {
-    if (!quiet)
-      out << "Version compare finished. No differnces Found. For details review " << errorFile
-          << " and " << okFile << " for the results. \n";
-    // A file that can no longer be calculated is a finding even when no value differs.
-    return failures == 0 ? 0 : 1;
+  const int compared = equal + differences + failures;
+  out << "Files compared: " << compared << ", equal: " << equal << ", different: " << differences
+      << ", failed: " << failures << "\n";
+  if (differences > 0) {
+    out << "CALCUALTION DIFFERCES FOUND !!!. Check files " << errorFile << " and " << okFile
+        << " for the results. Please report all files listed in " << errorFile << " to Quillmark\n";
+    return 1;
   }
-  out << "CALCUALTION DIFFERCES FOUND !!!. Check files " << errorFile << " and " << okFile
-      << " for the results. Please report all files listed in " << errorFile << " to Quillmark\n";
-  return 1;
+  // A file that is missing or can no longer be calculated, or a list without files, proves
+  // nothing: that is not "no differences".
+  if (compared == 0) {
+    out << "Version compare finished. The list names no file to compare.\n";
+    return 1;
+  }
+  if (failures > 0) {
+    out << "Version compare finished. " << failures << " of " << compared
+        << " files could not be calculated. Check files " << errorFile << " and " << okFile
+        << " for the results.\n";
+    return 1;
+  }
+  if (!quiet)
+    out << "Version compare finished. No differnces Found. For details review " << errorFile
+        << " and " << okFile << " for the results. \n";
+  return 0;
 }
 
 } // namespace laytime::cli

@@ -26,20 +26,23 @@ using TNetResultSource = std::function<TNetResult(const std::string& path)>;
 
 /// The net result of a loaded calculation: the quiet validation without pro rata must pass
 /// ("{reason}: {file}") and the calculation must succeed ("Unable to calculate: {file}").
-/// The value is despatch less (demurrage less commission), each amount rounded to cents, from
-/// the all-ports totals, or the sum of the loading and discharging groups in the partly
-/// reversible modes.
+/// The value is the net balance the result prints: despatch less demurrage net of commission,
+/// each amount as paid in cents (GetNetAmounts), from the all-ports results, or the loading
+/// and discharging groups added in the partly reversible modes.
 TNetResult NetResultOfCalculation(TCalculation& calculation, const std::string& path);
 
-/// Writes "ResultList Lay {version}.TXT" in `folder` (or `listPath`): the line "; {list}",
+/// Writes "ResultList Lay {version}.TXT" in `dataFolder` (or `listPath`): the line "; {list}",
 /// then "{path};{value}" (20 characters, 3 decimals) or "{path};{reason}" for every .ZQL file
-/// of the folder in name order. Returns the exit status: 1 when a file had no value.
-int CreateResultList(const std::string& folder, const std::optional<std::string>& listPath,
+/// of the folder in name order. Paths are absolute, so the list can be compared from any
+/// folder. Returns the exit status: 1 when a file had no value.
+int CreateResultList(const std::string& dataFolder, const std::optional<std::string>& listPath,
                      const TNetResultSource& source, std::ostream& out, bool quiet);
 
 /// Compares the files of `listPath` with their listed values and writes "LAY7OK.TXT" and
-/// "LAY7ERROR.TXT" in `folder` (the list's folder by default). Returns 1 when a value
-/// differs or a file has no value, 0 otherwise.
+/// "LAY7ERROR.TXT" in `folder` (the list's folder by default), then says how many files were
+/// compared, equal, different and failed (missing or not calculable). Returns 1 when a value
+/// differs, a file failed or the list names no file, 0 otherwise. A list without a line in the
+/// list format is an EUsageError.
 int CompareResultList(const std::string& listPath, const std::optional<std::string>& folder,
                       const TNetResultSource& source, std::ostream& out, bool quiet);
 

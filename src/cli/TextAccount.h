@@ -12,10 +12,12 @@ class TCalculation;
 
 namespace laytime::cli {
 
-/// Per port the time allowed, used, waited, saved or lost and the amounts; the results of the
-/// groups the mode fills; the net totals and the net balance (despatch less net demurrage);
-/// and the notices of the calculation. Durations are days and hh:mm, amounts have two
-/// decimals, as the result report shows them.
+/// Per port the time allowed, used and waited, the time saved or lost that the money is paid
+/// on (and the time remaining where that differs, as under a clause of all time saved or inside
+/// a reversible group) and the amounts; the same for the sets of ports the mode fills; the net
+/// totals and the net balance (despatch less net demurrage); and the notices of the
+/// calculation. Durations are days and hh:mm; amounts are in cents as paid, every total formed
+/// from the printed figures, as the result report shows them.
 std::string TextAccount(const TCalculation& calculation, const TFormatContext& context,
                         const TCalcNotices& notices);
 

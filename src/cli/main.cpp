@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     code = laytime::cli::RunCli(arguments, out, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "laytime-cli: internal error: " << error.what() << "\n";
-    code = 1;
+    code = static_cast<int>(laytime::cli::TExitCode::Internal);
   }
   try {
     laytime::WriteStandardOutput(out.view());

@@ -63,6 +63,13 @@ bool SameNameIgnoringCase(std::string_view left, std::string_view right) {
   return UpperCaseText(left) == UpperCaseText(right);
 }
 
+/// A template name names a file when something is left before its extension: the ".ZQT" that
+/// saving stores under settings without a default template names none.
+bool NamesATemplate(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return !Trim(name.substr(0, dot)).empty();
+}
+
 void CheckRecord(const TByteReader& reader) {
   if (!reader.Ok())
     throw EFileStructureError(reader.Error()->Offset, reader.Error()->Reason);
@@ -319,12 +326,17 @@ void TCalcFiles::LoadTemplateOfCalculation(const TStatusRec& status) {
   const TProgramSettings& settings = FCalculation.ProgramSettings();
   const std::string defaultName = settings.DefaultTemplateName + ".ZQT";
   std::string name =
-      status.TemplateName.empty() ? settings.DefaultTemplateName : status.TemplateName;
+      NamesATemplate(status.TemplateName) ? status.TemplateName : settings.DefaultTemplateName;
+  // Neither the calculation nor the settings name a template: none is missing.
+  if (!NamesATemplate(name))
+    return;
   if (name.find('.') == std::string::npos)
     name += ".ZQT";
   std::string path = JoinPath(settings.TemplatePath, name);
   if (!FileExists(path) && !SameNameIgnoringCase(name, defaultName)) {
     FEnvironment.Messages->Inform("Original template file " + path + " not found, using defaults");
+    if (!NamesATemplate(settings.DefaultTemplateName))
+      return;
     path = JoinPath(settings.TemplatePath, defaultName);
   }
   if (!FileExists(path)) {

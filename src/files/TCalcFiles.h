@@ -63,7 +63,8 @@ public:
 
   /// Loads the settings of the template named in `status` from the template folder (the
   /// default template when it names none or names one that is missing). Problems are shown
-  /// through the messages and never end the caller's load.
+  /// through the messages and never end the caller's load; when neither the status nor the
+  /// settings name a template there is nothing to load and nothing to say.
   void LoadTemplateOfCalculation(const TStatusRec& status);
   /// Loads the settings of the default template; problems are shown as above.
   void LoadDefaultTemplateSettings();

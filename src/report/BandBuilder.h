@@ -23,24 +23,36 @@ public:
   void Right(double left, double right, std::string text, TStyle style = TStyle::Regular) {
     Text(left, right - left, std::move(text), TCaptionAlign::Right, style);
   }
-  void NextRow() { FTop += FRowHeight; }
+  /// A text that may be too long for its place: its lines (Wrap) go on the current row and the
+  /// rows below it, so that nothing runs past the end of the box.
+  void WrappedText(double left, double width, const std::string& text, const IFontMetrics& metrics,
+                   TStyle style = TStyle::Regular);
+  /// Moves below the current row, and below the further lines of a wrapped text on it.
+  void NextRow() {
+    FTop += FRowHeight * (1 + FExtraRows);
+    FExtraRows = 0;
+  }
   /// A rule at the current position, then a small gap.
   void Rule(double left, double right, TRuleStyle style = TRuleStyle::Single);
   void Gap(double points) { FTop += points; }
 
-  /// Lines of `text` that fit `width` in the band's font: split at line breaks, then at blanks
-  /// (a word longer than the width is cut where it no longer fits).
-  std::vector<std::string> Wrap(const std::string& text, double width,
-                                const IFontMetrics& metrics) const;
+  /// Lines of `text` that fit `width` in the band's font in `style`: split at line breaks, then
+  /// at blanks (a word longer than the width is cut where it no longer fits).
+  std::vector<std::string> Wrap(const std::string& text, double width, const IFontMetrics& metrics,
+                                TStyle style = TStyle::Regular) const;
 
   double Top() const { return FTop; }
   TReportBand Finish();
 
 private:
+  TReportFont FontOf(TStyle style) const;
+
   TReportBand FBand;
   TReportFont FFont;
   double FRowHeight;
   double FTop = 0.0;
+  /// Rows below the current one that a wrapped text on it fills.
+  int FExtraRows = 0;
 };
 
 inline constexpr double RuleGap = 3.0;

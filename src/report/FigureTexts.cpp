@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/TimeText.h"
+#include "report/PaidAmounts.h"
 
 #include <cstdlib>
 
@@ -28,7 +29,10 @@ TFigureTexts::TFigureTexts(const TFormatContext& context, const TProgramSettings
     : FContext(context), FSettings(settings) {}
 
 std::string TFigureTexts::Money(double amount) const {
-  return RealToStr(amount, 2, true, FContext);
+  if (amount == EmptyReal) {
+    return {};
+  }
+  return RealToStr(PaidAmount(amount), 2, true, FContext);
 }
 
 std::string TFigureTexts::Money(Currency amount) const {

@@ -21,7 +21,8 @@ class TFigureTexts {
 public:
   TFigureTexts(const TFormatContext& context, const TProgramSettings& settings);
 
-  /// Two decimals, grouped.
+  /// The amount as paid (rounded to cents, PaidAmounts.h), two decimals, grouped; empty for an
+  /// amount not entered.
   std::string Money(double amount) const;
   std::string Money(Currency amount) const;
   /// NumDecimals, grouped.

@@ -1,6 +1,7 @@
 #include "report/ResultTexts.h"
 
-#include "core/DayTime.h"
+#include "model/TCalculation.h"
+#include "report/PaidAmounts.h"
 
 namespace laytime {
 namespace {
@@ -96,20 +97,24 @@ std::string PortModeText(const TVoyageRec& voyage, const TPortRec& port) {
                            : "; Counting working time saved");
 }
 
-TNetAmounts GetNetAmounts(const TVoyageRec& voyage) {
-  switch (voyage.PortMode) {
+TNetAmounts GetNetAmounts(const TCalculation& calculation) {
+  auto net = [&](TResultSet set) {
+    const TSetAmounts paid = PaidSetAmounts(calculation, set);
+    return TNetAmounts{PaidDifference(paid.Demurrage, paid.Commission), paid.Despatch};
+  };
+  switch (calculation.Voyage.PortMode) {
   case TPortMode::NonReversible:
   case TPortMode::AllReversible:
   case TPortMode::AllAverage:
-    return {EmptyToZero(voyage.DemurrageAllPorts) - EmptyToZero(voyage.CommissionAllPorts),
-            EmptyToZero(voyage.DespatchAllPorts)};
+    return net(TResultSet::AllPorts);
   case TPortMode::LoadingReversible:
   case TPortMode::DischargingReversible:
-  case TPortMode::LoadDischReversible:
-    return {EmptyToZero(voyage.DemurrageLoading) - EmptyToZero(voyage.CommissionLoading) +
-                EmptyToZero(voyage.DemurrageDischarging) -
-                EmptyToZero(voyage.CommissionDischarging),
-            EmptyToZero(voyage.DespatchLoading) + EmptyToZero(voyage.DespatchDischarging)};
+  case TPortMode::LoadDischReversible: {
+    const TNetAmounts loading = net(TResultSet::Loading);
+    const TNetAmounts discharging = net(TResultSet::Discharging);
+    return {PaidSum(loading.DemurrageNet, discharging.DemurrageNet),
+            PaidSum(loading.Despatch, discharging.Despatch)};
+  }
   case TPortMode::Undef_PortMode:
     break;
   }

@@ -9,6 +9,8 @@
 
 namespace laytime {
 
+class TCalculation;
+
 /// The calculation basis of the voyage, for instance "Loading ports: Reversible, All time saved;
 /// Discharging ports: non reversible; Once on demurrage, always on demurrage". The despatch
 /// clause of a reversible group is left out when the voyage has despatch disabled.
@@ -24,10 +26,10 @@ struct TNetAmounts {
   double Despatch = 0.0;
 };
 
-/// The net demurrage and the despatch of the whole voyage: from the all-ports results in the
-/// modes that count all ports as one set (non reversible, all reversible, averaged), as the sum
-/// of the loading and discharging results in the partly reversible modes, 0 otherwise. An empty
-/// amount counts 0.
-TNetAmounts GetNetAmounts(const TVoyageRec& voyage);
+/// The net demurrage and the despatch of the whole voyage, as paid (PaidAmounts.h): from the
+/// all-ports results in the modes that count all ports as one set (non reversible, all
+/// reversible, averaged), as the sum of the loading and discharging results in the partly
+/// reversible modes, 0 otherwise. An empty amount counts 0.
+TNetAmounts GetNetAmounts(const TCalculation& calculation);
 
 } // namespace laytime

@@ -2,16 +2,25 @@
 // settings, on the shipped examples and on small documents made here.
 #include "cli/CliApp.h"
 
+#include "cli/CliSettings.h"
 #include "cli/Json.h"
+#include "cli/TextAccount.h"
+#include "core/Locale.h"
+#include "model/TCalculation.h"
+#include "core/EnumNames.h"
+#include "files/FileErrors.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace laytime::cli {
@@ -194,7 +203,16 @@ TEST_F(CliTest, CalcPrintsTheAccount) {
   const TRun run = Run({"calc", file});
   ASSERT_EQ(run.Code, 0) << run.Err;
   EXPECT_NE(run.Out.find("Port 1: Richards Bay (loading)"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("Time lost:     0 d 06:57"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("  Time lost:      0 d 06:57\n"), std::string::npos) << run.Out;
+  // The voyage of ports counted alone: the time saved at one and lost at the other, each as
+  // its money is paid, rather than their difference.
+  EXPECT_NE(run.Out.find("Voyage:\n"
+                         "  Time allowed:   4 d 00:48\n"
+                         "  Time used:      4 d 03:45\n"
+                         "  Time saved:     0 d 04:00\n"
+                         "  Time lost:      0 d 06:57\n"),
+            std::string::npos)
+      << run.Out;
   EXPECT_NE(run.Out.find("Net balance:     -3,517.03 USD (due to owners)"), std::string::npos)
       << run.Out;
 }
@@ -210,7 +228,7 @@ TEST_F(CliTest, AVoyageBeyondTheYear5983IsCalculatedAsInAnyOtherYear) {
   ASSERT_EQ(Run({"make", (Dir / "voyage-6024.json").string(), "-o", file}).Code, 0);
   const TRun run = Run({"calc", file});
   ASSERT_EQ(run.Code, 0) << run.Err;
-  EXPECT_NE(run.Out.find("On demurrage:  6024-03-12 03:03"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("On demurrage:   6024-03-12 03:03"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("Net balance:     -3,517.03 USD (due to owners)"), std::string::npos)
       << run.Out;
 }
@@ -798,6 +816,400 @@ TEST_F(CliTest, TheIniFileGivenOnTheCommandLineIsReadWhateverTheFileNames) {
             0)
       << err.str();
   EXPECT_TRUE(Member(Member(ParseJson(out.str()), "voyage"), "DespatchDisabled").AsBoolean());
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the tool says must be what happened.
+
+/// A port that loads 30,000 mts in three days (10,000/day) and takes 3 days 20 hours: 20 hours
+/// lost at 10,000/day are 8,333.33, less 1.25 % commission 104.17, leaving 8,229.16.
+std::string PortWithCommission(const std::string& commission = "1.25",
+                               const std::string& extraMembers = "") {
+  return R"({"PortName": "Santos", "OpLoading": true, "PortLoadUnits": "load_units_p_day",
+    "PortLoadRate": 10000, "PortDespatchMode": "calcWorktime", "PortDemurrageRate": 10000,
+    "PortDespatchRate": 5000, "CargoName": "Soya beans", "CargoQuantity": 30000, )" +
+         extraMembers + R"("PortCommissionPct": )" + commission + R"(,
+    "LayTimeCountFrom": {"Date": "2024-05-06", "Time": "08:00", "Text": "NOR accepted"},
+    "LayTimeOpCompleted": {"Date": "2024-05-10", "Time": "04:00", "Text": "Loading completed"},
+    "sof": [{"UntilDate": "2024-05-10", "UntilTime": "04:00", "Condition": "full_tfact",
+             "Pct": 100, "PctDisplayString": "100.00", "Remark": "Loading"}]})";
+}
+
+/// A calculation of the ports given, made without a template.
+std::string Document(const std::string& ports, const std::string& mode = "NonReversible") {
+  return R"({"format": "laytime-calculation/1", "voyage": {"PortMode": ")" + mode +
+         R"(", "Currency": "USD"}, "ports": [)" + ports + "]}";
+}
+
+std::string MakeDocument(const fs::path& dir, const std::string& name, const std::string& json) {
+  WriteFile(dir / (name + ".json"), json);
+  const std::string target = (dir / (name + ".ZQL")).string();
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(
+      RunCli({"make", (dir / (name + ".json")).string(), "-o", target, "--defaults"}, out, err), 0)
+      << err.str();
+  return target;
+}
+
+bool ToolPresent(const std::string& tool) {
+  return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+/// What a command writes to its standard output.
+std::string Output(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe)
+    return out;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
+    out.append(buffer, n);
+  return out;
+}
+
+/// The text of a PDF as pdftotext reads it, every run of blanks and line breaks one blank.
+std::string PdfWords(const std::string& pdf) {
+  std::string words;
+  for (const char c : Output("pdftotext '" + pdf + "' -")) {
+    const bool blank = c == ' ' || c == '\n' || c == '\f';
+    if (!blank)
+      words += c;
+    else if (!words.empty() && words.back() != ' ')
+      words += ' ';
+  }
+  return words;
+}
+
+TEST_F(CliTest, FindingInTextNamesThePortAndTheLine) {
+  const std::string qingdao = R"({"PortName": "Qingdao", "OpDischarging": true,
+    "PortLoadUnits": "load_days", "PortLoadRate": 3, "PortDespatchMode": "calcWorktime",
+    "PortDemurrageRate": 10000, "PortDespatchRate": 5000,
+    "LayTimeCountFrom": {"Date": "2024-06-03", "Time": "08:00", "Text": "NOR accepted"},
+    "LayTimeOpCompleted": {"Date": "2024-06-04", "Time": "20:00", "Text": "Completed"},
+    "sof": [{"UntilDate": "2024-06-03", "UntilTime": "12:00", "Condition": "full_tfact",
+             "Pct": 100, "PctDisplayString": "100.00"},
+            {"UntilDate": "2024-06-03", "UntilTime": "18:00", "Condition": "full_tfact",
+             "Pct": 100, "PctDisplayString": "100.00"},
+            {"UntilDate": "2024-06-04", "UntilTime": "20:00", "Pct": 100,
+             "PctDisplayString": "100.00"}]})";
+  const std::string file =
+      MakeDocument(Dir, "finding", Document(PortWithCommission() + ", " + qingdao));
+  const std::string expected = "Port 2 (Qingdao), line 3: Invalid SoF entry: Condition is missing. "
+                               "Please specify how this period is to count\n";
+  TRun run = Run({"calc", file});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_EQ(run.Err, expected);
+  run = Run({"report", file, "--text", (Dir / "report.txt").string()});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_EQ(run.Err, expected);
+
+  // A port's own finding names the port; one of the voyage is the message alone.
+  const std::string unnamed =
+      MakeDocument(Dir, "unnamed", Document(PortWithCommission() + R"(, {"OpDischarging": true})"));
+  EXPECT_EQ(Run({"calc", unnamed}).Err.substr(0, 8), "Port 2: ");
+  const std::string voyage =
+      MakeDocument(Dir, "voyage", Document(PortWithCommission(), "Undef_PortMode"));
+  EXPECT_EQ(Run({"calc", voyage}).Err, "Port calculation mode undefined.\n");
+}
+
+TEST_F(CliTest, CalcShowsTheTimeSavedTheMoneyIsPaidOnAndTheTimeRemaining) {
+  // All time saved with a weekend excepted: 12 hours used of 3 days, so 2 days 12:00 of
+  // laytime remain, but despatch is paid on the 4 days 12:00 from completion to the moment
+  // laytime would have expired.
+  const std::string file = MakeDocument(Dir, "saved", Document(R"({"PortName": "Santos",
+    "OpLoading": true, "PortLoadUnits": "load_days", "PortLoadRate": 3,
+    "PortDespatchMode": "calcSavedtime", "PortDemurrageRate": 10000, "PortDespatchRate": 5000,
+    "ShexStartDay": 6, "ShexStartTime": "00:00", "ShexEndDay": 1, "ShexEndTime": "00:00",
+    "LayTimeCountFrom": {"Date": "2024-05-10", "Time": "08:00", "Text": "NOR accepted"},
+    "LayTimeOpCompleted": {"Date": "2024-05-10", "Time": "20:00", "Text": "Completed"},
+    "sof": [{"UntilDate": "2024-05-10", "UntilTime": "20:00", "Condition": "full_tfact",
+             "Pct": 100, "PctDisplayString": "100.00"}]})"));
+  TRun run = Run({"calc", file});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(run.Out.find("  Time used:      0 d 12:00\n"
+                         "  Time saved:     4 d 12:00\n"
+                         "  Time remaining: 2 d 12:00\n"
+                         "  Despatch:       22,500.00 USD\n"),
+            std::string::npos)
+      << run.Out;
+
+  // Inside a reversible group a port only leaves time to the next; the group saves it.
+  run = Run({"calc", MakeExample("reversible-all-time-saved")});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(run.Out.find("  Time used:      2 d 06:00\n"
+                         "  Time remaining: 2 d 18:00\n\n"),
+            std::string::npos)
+      << run.Out;
+  EXPECT_NE(run.Out.find("Loading ports:\n"
+                         "  Time allowed:   5 d 00:00\n"
+                         "  Time used:      3 d 18:00\n"
+                         "  Time saved:     1 d 06:00\n"
+                         "  Despatch:       10,000.00 USD\n"),
+            std::string::npos)
+      << run.Out;
+}
+
+TEST_F(CliTest, PrintedMoneyOfAPortWithCommissionAddsUp) {
+  const std::string data = (Dir / "data").string();
+  fs::create_directories(data);
+  const std::string file = MakeDocument(data, "santos", Document(PortWithCommission()));
+
+  // calc: 8,333.33 less 104.17 is 8,229.16.
+  TRun run = Run({"calc", file});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(run.Out.find("  Demurrage:      8,333.33 USD\n"
+                         "  Commission:     104.17 USD\n"),
+            std::string::npos)
+      << run.Out;
+  EXPECT_NE(run.Out.find("Net demurrage:   8,229.16 USD\n"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("Net balance:     -8,229.16 USD (due to owners)\n"), std::string::npos)
+      << run.Out;
+
+  // The result list agrees to the cent.
+  const std::string list = (Dir / "ResultList.TXT").string();
+  run = Run({"result-list", data, "-o", list});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(ReadFile(list).find(file + ";           -8229.160\r\n"), std::string::npos)
+      << ReadFile(list);
+
+  // And so does the printed report.
+  if (!ToolPresent("pdftotext"))
+    GTEST_SKIP() << "poppler-utils are not installed";
+  const std::string pdf = (Dir / "santos.pdf").string();
+  run = Run({"report", file, "--pdf", pdf});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  const std::string words = PdfWords(pdf);
+  for (const char* amount : {" 8,333.33 ", " 104.17 ", " 8,229.16 "})
+    EXPECT_NE(words.find(amount), std::string::npos) << amount << "\n" << words;
+  EXPECT_EQ(words.find("8,229.17"), std::string::npos) << words;
+}
+
+TEST_F(CliTest, ReportOfPartnersOnTimeShowsThePortsOwnTieredDemurrage) {
+  const std::string text = (Dir / "result.txt").string();
+  const TRun run = Run({"report", MakeExample("tanker-prorata-tiered"), "--text", text, "--set",
+                        "ProRataCalculation=1"});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  const std::string report = ReadFile(text);
+  // Rotterdam: 3 days at 38,000 and 1 day at 45,000 add up to the 159,000.00 its commission
+  // is taken from; the first partner's 91,200.00 stays in the partner's band.
+  const std::size_t rows = report.find("114,000.00");
+  ASSERT_NE(rows, std::string::npos) << report;
+  const std::size_t total = report.find("159,000.00", rows);
+  ASSERT_NE(total, std::string::npos) << report;
+  EXPECT_NE(report.find("1,987.50", total), std::string::npos) << report;
+  EXPECT_NE(report.find("157,012.50", total), std::string::npos) << report;
+  EXPECT_NE(report.find("91,200.00", total), std::string::npos) << report;
+  // Ras Tanura has no tiers: its demurrage is printed above its commission line.
+  EXPECT_NE(report.find("13,458.33"), std::string::npos) << report;
+}
+
+TEST_F(CliTest, ReportPdfKeepsLongTextsWholeWithinTheMargins) {
+  if (!ToolPresent("pdftotext"))
+    GTEST_SKIP() << "poppler-utils are not installed";
+  const std::string pdf = (Dir / "reversible.pdf").string();
+  const TRun run = Run({"report", MakeExample("reversible-all-time-saved"), "--pdf", pdf});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(PdfWords(pdf).find("Loading ports: Reversible, All time saved; Discharging ports: "
+                               "reversible, All time saved; Once on demurrage, always on "
+                               "demurrage"),
+            std::string::npos)
+      << PdfWords(pdf);
+  // No word ends beyond the right margin of 10 mm (a point of tolerance for the rendering).
+  const double rightMargin = 210.0 / 25.4 * 72.0 - 10.0 / 25.4 * 72.0;
+  std::istringstream words(Output("pdftotext -bbox '" + pdf + "' -"));
+  int count = 0;
+  for (std::string line; std::getline(words, line);) {
+    const std::size_t at = line.find("xMax=\"");
+    if (line.find("<word") == std::string::npos || at == std::string::npos)
+      continue;
+    ++count;
+    EXPECT_LE(std::stod(line.substr(at + 6)), rightMargin + 1.0) << line;
+  }
+  EXPECT_GT(count, 100);
+}
+
+TEST_F(CliTest, ADamagedAdditionalAllowanceIsAFinding) {
+  // An additional allowance of minus 1,491,308 days, as a changed byte can leave it, is refused
+  // with the finding of its field before anything is calculated or printed.
+  const std::string file = MakeDocument(
+      Dir, "damaged", Document(PortWithCommission("1.25", R"("PortAddAllowanceDays": -1491308,)")));
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"calc", file},
+        std::vector<std::string>{"report", file, "--text", (Dir / "damaged.txt").string()}}) {
+    const TRun run = Run(command);
+    EXPECT_EQ(run.Code, 1) << run.Err;
+    EXPECT_NE(run.Err.find("Port 1 (Santos): Additional time allowance invalid"), std::string::npos)
+        << run.Err;
+  }
+}
+
+TEST(TextAccount, StoredFiguresNearTheEndsOfTheRangeDoNotOverflow) {
+  // Allowed less used of a group no longer fits 32 bits: the balance is held at the largest
+  // duration, as the calculation holds it.
+  TProgramSettings settings;
+  TCalculation calculation(settings);
+  calculation.Voyage.PortMode = TPortMode::AllReversible;
+  calculation.Voyage.TimeAllowedAllPorts = -2147480478;
+  calculation.Voyage.TimeUsedAllPorts = 6225;
+  TPortRec& port = calculation.Ports.GetItem(0).PortData;
+  port.PortName = "Santos";
+  port.OpLoading = true;
+  port.TimeAllowed = -2147480478;
+  port.TimeUsed = 6225;
+  port.M1 = std::numeric_limits<TDuration>::min();
+  const std::string account =
+      TextAccount(calculation, TFormatContext{IsoLocale(), 1}, TCalcNotices{});
+  EXPECT_NE(account.find("Time lost:      1491308 d 02:07"), std::string::npos) << account;
+  EXPECT_EQ(account.find("Time lost:      -"), std::string::npos) << account;
+}
+
+TEST_F(CliTest, CompareSaysWhatItCompared) {
+  const fs::path data = Dir / "data";
+  fs::create_directories(data);
+  const std::string kept = MakeDocument(data, "a-kept", Document(PortWithCommission()));
+  const std::string changed = MakeDocument(data, "b-changed", Document(PortWithCommission()));
+  const std::string gone = MakeDocument(data, "c-gone", Document(PortWithCommission()));
+
+  // Made from a folder named relative to the working folder, the list names absolute paths.
+  const std::string list = (Dir / "ResultList.TXT").string();
+  TRun run = Run({"result-list", fs::relative(data, fs::current_path()).string(), "-o", list});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(ReadFile(list), "; " + list + "\r\n" + kept + ";           -8229.160\r\n" + changed +
+                                ";           -8229.160\r\n" + gone + ";           -8229.160\r\n");
+
+  // One file is calculated otherwise now, one is gone: compared from another folder.
+  MakeDocument(data, "b-changed", Document(PortWithCommission("2.5")));
+  fs::remove(gone);
+  const fs::path previous = fs::current_path();
+  fs::create_directories(Dir / "elsewhere");
+  fs::current_path(Dir / "elsewhere");
+  run = Run({"compare", list});
+  fs::current_path(previous);
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_NE(run.Out.find("Files compared: 3, equal: 1, different: 1, failed: 1\n"),
+            std::string::npos)
+      << run.Out;
+  EXPECT_NE(run.Out.find("CALCUALTION DIFFERCES FOUND !!!."), std::string::npos) << run.Out;
+  EXPECT_EQ(ReadFile(Dir / "LAY7OK.TXT"), "OK - " + kept + "\r\n");
+  EXPECT_EQ(ReadFile(Dir / "LAY7ERROR.TXT"),
+            "!!! *** Different results *** !!! - old: -8229.160 new: -8125.000 - " + changed +
+                "\r\nFile not found: " + gone + "\r\n");
+
+  // A failed file alone is not "no differences".
+  WriteFile(list, "; old list\r\n" + kept + ";  -8229.160\r\n" + gone + ";  -8229.160\r\n");
+  run = Run({"compare", list});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_EQ(run.Out,
+            "Files compared: 2, equal: 1, different: 0, failed: 1\n"
+            "Version compare finished. 1 of 2 files could not be calculated. Check files " +
+                (Dir / "LAY7ERROR.TXT").string() + " and " + (Dir / "LAY7OK.TXT").string() +
+                " for the results.\n");
+
+  // Nor is a list that names no file.
+  WriteFile(list, "; old list\r\n");
+  run = Run({"compare", list});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_EQ(run.Out, "Files compared: 0, equal: 0, different: 0, failed: 0\n"
+                     "Version compare finished. The list names no file to compare.\n");
+
+  // Something that is no result list is a usage error, and nothing is written.
+  fs::remove(Dir / "LAY7OK.TXT");
+  WriteFile(list, "garbage\nwithout the list format\n");
+  run = Run({"compare", list});
+  EXPECT_EQ(run.Code, 2);
+  EXPECT_NE(run.Err.find("laytime-cli: " + list +
+                         " is not a result list: it has no line \"{file};{value}\""),
+            std::string::npos)
+      << run.Err;
+  EXPECT_FALSE(fs::exists(Dir / "LAY7OK.TXT"));
+}
+
+TEST_F(CliTest, OnlyANamedTemplateThatIsMissingIsWarnedOf) {
+  const std::string file = MakeDocument(Dir, "santos", Document(PortWithCommission()));
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunCli({"calc", file, "--defaults"}, out, err), 0);
+  EXPECT_EQ(err.str(), "");
+
+  std::ostringstream namedOut;
+  std::ostringstream namedErr;
+  ASSERT_EQ(RunCli({"calc", file, "--defaults", "--template-dir", Dir.string(),
+                    "--default-template", "Office"},
+                   namedOut, namedErr),
+            0);
+  EXPECT_NE(namedErr.str().find("WARNING: Required template file " + (Dir / "Office.ZQT").string() +
+                                " not found. Some options may be not available or invalid."),
+            std::string::npos)
+      << namedErr.str();
+}
+
+TEST(CliGuardTest, EachKindOfErrorHasItsExitStatus) {
+  struct TCase {
+    const char* Name;
+    std::function<int()> Command;
+    int Code;
+    std::string Err;
+  };
+  const TCase cases[] = {
+      {"Done", [] { return 0; }, 0, ""},
+      {"File", []() -> int { throw EFileError("cannot read x"); }, 3, "cannot read x\n"},
+      {"Finding", []() -> int { throw ERangeError("out of range"); }, 1, "out of range\n"},
+      {"Internal", []() -> int { throw std::logic_error("vector index"); }, 4,
+       "laytime-cli: internal error: vector index\n"},
+  };
+  for (const TCase& c : cases) {
+    std::ostringstream err;
+    EXPECT_EQ(RunGuarded(c.Command, err), c.Code) << c.Name;
+    EXPECT_EQ(err.str(), c.Err) << c.Name;
+  }
+  std::ostringstream err;
+  EXPECT_EQ(RunGuarded([]() -> int { throw EUsageError("bad"); }, err), 2);
+  EXPECT_EQ(err.str().substr(0, 31), "laytime-cli: bad\n\nUsage: laytim");
+}
+
+TEST_F(CliTest, EachCommandHasItsHelp) {
+  const std::vector<std::pair<std::string, std::string>> commands = {
+      {"dump", "Usage: laytime-cli dump FILE"},
+      {"make", "  -o FILE"},
+      {"calc", "  --json"},
+      {"report", "  --partner N"},
+      {"result-list", "\"{path};{value}\""},
+      {"compare", "  --folder DIR"},
+  };
+  for (const auto& [command, expected] : commands) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{command, "--help"}, {"--help", command}}) {
+      const TRun run = Run(arguments);
+      EXPECT_EQ(run.Code, 0) << command;
+      EXPECT_EQ(run.Out.substr(0, 20 + command.size()), "Usage: laytime-cli " + command + " ")
+          << run.Out;
+      EXPECT_NE(run.Out.find(expected), std::string::npos) << run.Out;
+      EXPECT_EQ(run.Err, "");
+    }
+  }
+}
+
+TEST(JsonFormatDocTest, NamesEveryIdentifierAndTheListFiles) {
+  const std::string doc = ReadFile(fs::path(LAYTIME_DOCS_DIR) / "json-format.md");
+  ASSERT_FALSE(doc.empty());
+  std::vector<std::string_view> identifiers;
+  auto add = [&]<typename E>(E, int count) {
+    for (int i = 0; i < count; ++i)
+      identifiers.push_back(Identifier(static_cast<E>(i)));
+  };
+  add(TPortMode{}, 7);
+  add(TCalcDespatch{}, 3);
+  add(TLoadUnits{}, 5);
+  add(TFactCode{}, FactCodeCount);
+  for (const std::string_view identifier : identifiers) {
+    ASSERT_FALSE(identifier.empty());
+    EXPECT_NE(doc.find("`" + std::string(identifier) + "`"), std::string::npos) << identifier;
+  }
+  for (const char* text : {"`VoyInfo1`", "`VoyInfo2`", "`VoyInfo3`", "`LayTimeCountFrom`",
+                           "`PreAdvOffsDays`", "LAY7OK.TXT", "LAY7ERROR.TXT", "ResultList Lay"})
+    EXPECT_NE(doc.find(text), std::string::npos) << text;
 }
 
 } // namespace

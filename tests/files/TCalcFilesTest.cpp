@@ -615,6 +615,30 @@ TEST_F(CalcFilesTest, TemplateMessagesWhenNothingIsFound) {
                                                      Folder.File("DryCargo.ZQT") + warning});
 }
 
+TEST_F(CalcFilesTest, WithoutADefaultTemplateOnlyANamedTemplateCanBeMissing) {
+  Settings.DefaultTemplateName.clear();
+  struct Case {
+    const char* name;
+    std::string templateName;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"no name", "", {}},
+      // What saving stores when the settings name no default template.
+      {"an extension alone", ".ZQT", {}},
+      {"a named template",
+       "Other.ZQT",
+       {"I: Original template file " + Folder.File("Other.ZQT") + " not found, using defaults"}},
+  };
+  for (const Case& c : cases) {
+    Messages.Texts.clear();
+    TStatusRec status;
+    status.TemplateName = c.templateName;
+    Files->LoadTemplateOfCalculation(status);
+    EXPECT_EQ(Messages.Texts, c.expected) << c.name;
+  }
+}
+
 TEST_F(CalcFilesTest, UnreadableTemplateIsShownAndTheCalculationStillLoads) {
   struct Case {
     const char* name;

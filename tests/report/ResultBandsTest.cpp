@@ -106,6 +106,34 @@ TEST_F(ResultBandsTest, CommissionFollowsTheAmountLine) {
   EXPECT_EQ(Count(Build(), "qrbCommission"), 0);
 }
 
+TEST_F(ResultBandsTest, CommissionLineSubtractsThePrintedFigures) {
+  // 20 hours at 10,000/day is 8,333.33 and 1.25 % of it 104.17; the amount due is what they
+  // leave, not the rounded exact difference 8,229.1666... (8,229.17).
+  TPortRec& port = PortWithResult(-1200);
+  port.PortCommissionPct = 1.25;
+  port.Commission = port.Demurrage * 1.25 / 100.0;
+  const TReportDocument doc = Build();
+  EXPECT_EQ(Texts(Band(doc, "qrbAmountDue")).back(), "8,333.33");
+  EXPECT_EQ(
+      Texts(Band(doc, "qrbCommission")),
+      (Strings{"Less", "1.25", "% Commission", "USD", "104.17", "Amount due", "USD", "8,229.16"}));
+}
+
+TEST_F(ResultBandsTest, VoyageBalanceAddsThePrintedPortFigures) {
+  // Two ports counted alone, each 100.005 (printed 100.00, a tie to the even cent): the total
+  // is what the printed figures add up to, not the stored sum 200.01.
+  PortWithResult(-1);
+  LoadingPort(1, "Antwerp");
+  for (int i = 0; i < 2; ++i) {
+    Port(i).M1 = -1;
+    Port(i).Demurrage = 100.005;
+  }
+  Calc.Voyage.DemurrageAllPorts = 200.01;
+  EXPECT_EQ(Texts(Band(Build(), "qrbBalance")),
+            (Strings{"Total Demurrage net", "USD", "200.00", "Total Despatch", "USD", "0.00",
+                     "Balance:", "Demurrage", "USD", "200.00"}));
+}
+
 TEST_F(ResultBandsTest, DetentionAtCustomaryQuickDespatchPort) {
   TPortRec& port = PortWithResult(-300);
   port.PortCalcCQD = true;
@@ -271,6 +299,32 @@ TEST_F(ResultBandsTest, AveragedResult) {
                      "800.00"}));
 }
 
+TEST_F(ResultBandsTest, AveragedSinglePortShowsTheRateItsAmountWasPricedAt) {
+  // One port in the averaged mode: the amount comes from the voyage set, priced at the voyage's
+  // rate, so that rate is printed, not the port's own.
+  Calc.Voyage.PortMode = TPortMode::AllAverage;
+  Calc.Voyage.DemurrageRateAllPorts = 14400.0;
+  Calc.Voyage.DespatchRateAllPorts = 7200.0;
+  TPortRec& port = LoadingPort(0, "Rouen");
+  port.TimeAllowed = 2880;
+  port.TimeUsed = 3480;
+  port.M1 = -600;
+  Calc.Voyage.AvgsTimeLost = 600;
+  Calc.Voyage.M1AllPorts = -600;
+  Calc.Voyage.DemurrageAllPorts = 6000.0;
+  EXPECT_EQ(AmountLine(), (Strings{"Demurrage due:", "0 d 10:00", "hrs  at", "USD", "14,400.00",
+                                   "/day =", "USD", "6,000.00"}));
+  port.TimeUsed = 2280;
+  port.M1 = 600;
+  Calc.Voyage.AvgsTimeLost = 0;
+  Calc.Voyage.AvgsTimeSaved = 600;
+  Calc.Voyage.M1AllPorts = 600;
+  Calc.Voyage.DemurrageAllPorts = 0.0;
+  Calc.Voyage.DespatchAllPorts = 3000.0;
+  EXPECT_EQ(AmountLine(), (Strings{"Despatch due:", "0 d 10:00", "hrs  at", "USD", "7,200.00",
+                                   "/day =", "USD", "3,000.00"}));
+}
+
 class BalanceTest : public ResultBandsTest {
 protected:
   // Two ports, loading reversible figures by hand: demurrage 1000 less 25 commission at the
@@ -422,6 +476,60 @@ TEST_F(ResultBandsTest, ShareOnTimeOfTankerPartners) {
 
   Settings.ShowDecimalDayResult = true;
   EXPECT_EQ(Texts(Band(Build(), "qrbTankerProRataDue")).at(2), "days pro rata at");
+}
+
+class OnTimeMoneyBlockTest : public ResultBandsTest {
+protected:
+  // Two tanker partners on time (60 % and 40 %) at a port of 36 hours' allowance with a
+  // commission of 1.25 %: 5 days 12 hours used, 4 days on demurrage.
+  void OnTimePort(bool tiered) {
+    Settings.ProRataCalculation = TProRataCalcMethod::prcOnTimeForTankers;
+    Calc.Voyage.PortMode = TPortMode::NonReversible;
+    TPortRec& port = LoadingPort(0, "Rotterdam");
+    port.PortLoadUnits = TLoadUnits::load_hours;
+    port.PortLoadRate = 36.0;
+    port.PortDemurrageRate = 38000.0;
+    port.PortCommissionPct = 1.25;
+    port.LayTimeCountFrom = {Monday, 6 * 60, "NOR + 6 hours"};
+    port.LayTimeOpCompleted = {Monday + 5, 18 * 60, "Hoses off"};
+    port.UseTieredDemurrage = tiered;
+    TTieredRates& rates = Item(0).TieredDemurrageRates;
+    rates.DefaultsFrom(38000.0);
+    TTieredRate& second = rates.Add();
+    second.FromDay = 3;
+    second.Rate = 45000.0;
+    SoF(0, Monday + 5, 18 * 60, TFactCode::full_tfact, 100);
+    Calc.ProRata.Add().ProRataRec = {"Meridian", "", 600000.0};
+    Calc.ProRata.Add().ProRataRec = {"Nordsee", "", 400000.0};
+    CalculateVoyage(Calc);
+  }
+};
+
+TEST_F(OnTimeMoneyBlockTest, TieredTotalIsThePortsOwnDemurrageUnderItsTierRows) {
+  OnTimePort(true);
+  const TReportDocument doc = Build();
+  // The tier rows of the port add up to 159,000.00, its demurrage, which the total shows and the
+  // commission is taken from; the partner's 91,200.00 is in the partner's band only.
+  EXPECT_EQ(Texts(Band(doc, "qrbAmountDueTiered", 0)).back(), "114,000.00");
+  EXPECT_EQ(Texts(Band(doc, "qrbAmountDueTiered", 1)).back(), "45,000.00");
+  EXPECT_EQ(Texts(Band(doc, "qrbTieredSummary")), (Strings{"Demurrage due:", "USD", "159,000.00"}));
+  EXPECT_EQ(Texts(Band(doc, "qrbCommission")),
+            (Strings{"Less", "1.25", "% Commission", "USD", "1,987.50", "Amount due", "USD",
+                     "157,012.50"}));
+  EXPECT_EQ(Texts(Band(doc, "qrbTankerProRataDue")).back(), "91,200.00");
+}
+
+TEST_F(OnTimeMoneyBlockTest, CommissionLineHasThePortsDemurrageAboveIt) {
+  OnTimePort(false);
+  const TReportDocument doc = Build();
+  EXPECT_EQ(ResultNames(doc), (Strings{"qrbAmountDue", "qrbCommission", "qrbTankerProRata",
+                                       "qrbTankerProRataDue", "qrbTankerProRataCommission"}));
+  EXPECT_EQ(Texts(Band(doc, "qrbAmountDue")),
+            (Strings{"Demurrage due:", "4 d 00:00", "hrs  at", "USD", "38,000.00", "/day =", "USD",
+                     "152,000.00"}));
+  EXPECT_EQ(Texts(Band(doc, "qrbCommission")),
+            (Strings{"Less", "1.25", "% Commission", "USD", "1,900.00", "Amount due", "USD",
+                     "150,100.00"}));
 }
 
 } // namespace

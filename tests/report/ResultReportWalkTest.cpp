@@ -3,6 +3,7 @@
 
 #include "calc/SyntheticLineMarker.h"
 #include "report/HeaderLayout.h"
+#include "report/ResultTexts.h"
 
 namespace laytime::test {
 namespace {
@@ -131,6 +132,10 @@ TEST_F(ResultReportWalkTest, PortTermsInTheirOrder) {
             (Strings{"Add. allowance", "1", "day", "06:00", "hh:mm"}));
   EXPECT_EQ(Texts(Band(doc, "qrbPortShex")),
             (Strings{"Excluded", "from", "Sat", "12:00", "until", "Mon", "08:00"}));
+  // A damaged file may hold any day: the largest names the weekday of 2^31, a Monday.
+  port.ShexEndDay = 2147483647;
+  EXPECT_EQ(Texts(Band(Build(), "qrbPortShex")).at(5), "Mon");
+  port.ShexEndDay = 8;
   EXPECT_EQ(Texts(Band(doc, "qrbPreAdvise")),
             (Strings{"Sun", "2024-03-03", "09:00", "Pre advise given"}));
   // Informative entries are reworded for the port's operation; the laytime rows are bold.
@@ -287,6 +292,66 @@ TEST_F(ResultReportWalkTest, PageFrame) {
   Calc.Voyage.CPDate = EmptyDay;
   Calc.Voyage.FixtureNo.clear();
   EXPECT_EQ(Texts(Build().VesselLine), (Strings{"M/V", "Nordic Star"}));
+}
+
+TEST_F(ResultReportWalkTest, TextsTooLongForTheirPlaceWrapWithinTheMargins) {
+  const std::string basis = "Reversible against other load ports; Counting all time saved";
+  Calc.Voyage.PortMode = TPortMode::LoadDischReversible;
+  Calc.Voyage.DespatchModeLoading = TCalcDespatch::calcSavedtime;
+  Calc.Voyage.DespatchModeDischarging = TCalcDespatch::calcSavedtime;
+  Calc.Voyage.VesselName = "Vessel with a name long enough to fill the whole vessel line up";
+  Calc.Voyage.VoyInfo1 = "Grain from Vancouver and Prince Rupert to Jakarta, Surabaya, Semarang, "
+                         "Belawan and Makassar, part cargoes of three shippers";
+  TPortRec& port = LoadingPort(0, "Port Metro Vancouver, Fraser Surrey Docks, berth 7 West");
+  port.CargoName = "Canada Western Red Spring wheat No. 1, 13.5 % protein, in bulk";
+  port.LayTimeCountFrom.Text = "Notice of readiness tendered on arrival at the pilot station and "
+                               "accepted by the receivers' agents the same day";
+  Item(0).PortInfoCollection.Add().FDateTimeInfoRec = {
+      Monday, 6 * 60,
+      "Vessel arrived at the anchorage, free pratique granted, waiting for berth "
+      "in turn behind three vessels"};
+  TProRataItem& partner = Calc.ProRata.Add();
+  partner.ProRataRec.Charterer = "Prairie Grain Exports Incorporated, Winnipeg, Manitoba, acting "
+                                 "for the Wheat Board";
+  partner.ProRataRec.Quantity = 10000.0;
+  Calc.Voyage.ProRataPerPort = false;
+  const TReportDocument doc = Build();
+
+  // No caption runs past the right margin ...
+  const double right = doc.Page.UsableWidth();
+  std::vector<const TReportBand*> bands{&doc.PageHeader, &doc.VesselLine, &doc.PageFooter};
+  for (const TReportBand& band : doc.Body) {
+    bands.push_back(&band);
+  }
+  for (const TReportBand* band : bands) {
+    for (const TReportCaption& caption : band->Captions) {
+      const double end = caption.Align == TCaptionAlign::Left
+                             ? caption.Left + Metrics.TextWidth(caption.Font, caption.Text)
+                             : caption.Left + caption.Width;
+      EXPECT_LE(end, right + 0.01) << band->Name << ": " << caption.Text;
+    }
+  }
+  // ... and every text is printed whole, over as many rows as it needs.
+  auto joined = [](const TReportBand& band) {
+    std::string all;
+    for (const std::string& text : Texts(band)) {
+      all += text + " ";
+    }
+    return all;
+  };
+  const std::string header = joined(Band(doc, "qrbPortHeader"));
+  EXPECT_NE(header.find(Calc.Voyage.VoyInfo1 + " "), std::string::npos) << header;
+  EXPECT_NE(header.find(CalculationModeText(Calc.Voyage) + " "), std::string::npos) << header;
+  const std::string details = joined(Band(doc, "qrbPortDetails"));
+  EXPECT_NE(details.find(port.PortName + " "), std::string::npos) << details;
+  EXPECT_NE(details.find(basis + " "), std::string::npos) << details;
+  EXPECT_NE(details.find(port.CargoName + " "), std::string::npos) << details;
+  EXPECT_NE(joined(Band(doc, "qrbDateTimeInfo", 0)).find("three vessels"), std::string::npos);
+  EXPECT_NE(joined(Band(doc, "qrbDateTimeInfo", 1)).find(port.LayTimeCountFrom.Text + " "),
+            std::string::npos);
+  EXPECT_NE(joined(doc.VesselLine).find(Calc.Voyage.VesselName + " "), std::string::npos);
+  // A wrapped row makes its band taller, so the next band starts below it.
+  EXPECT_GT(Band(doc, "qrbPortHeader").Height, 5 * 12.5 + 2.0);
 }
 
 TEST(HeaderLayoutTest, TitleAtTheLeftPutsTheLogoBetweenTitleAndDate) {

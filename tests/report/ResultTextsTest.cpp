@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Locale.h"
+#include "model/TCalculation.h"
 #include "report/FigureTexts.h"
 
 #include <gtest/gtest.h>
@@ -97,29 +98,33 @@ TEST(ResultTextsTest, PortModeText) {
 }
 
 TEST(ResultTextsTest, NetAmountsOfTheGroupsAreAddedInPartlyReversibleModes) {
-  TVoyageRec voyage;
+  const TProgramSettings settings;
+  TCalculation calculation(settings);
+  TVoyageRec& voyage = calculation.Voyage;
   voyage.PortMode = TPortMode::LoadDischReversible;
   voyage.DemurrageLoading = 1000.0;
   voyage.CommissionLoading = 25.0;
   voyage.DespatchDischarging = 300.0;
   voyage.DemurrageAllPorts = 99999.0; // not read in this mode
-  const TNetAmounts net = GetNetAmounts(voyage);
+  const TNetAmounts net = GetNetAmounts(calculation);
   EXPECT_DOUBLE_EQ(net.DemurrageNet, 975.0);
   EXPECT_DOUBLE_EQ(net.Despatch, 300.0);
 }
 
 TEST(ResultTextsTest, NetAmountsReadEmptyAmountsAsZero) {
-  TVoyageRec voyage;
+  const TProgramSettings settings;
+  TCalculation calculation(settings);
+  TVoyageRec& voyage = calculation.Voyage;
   voyage.PortMode = TPortMode::AllAverage;
   voyage.DemurrageAllPorts = 500.0;
   voyage.CommissionAllPorts = EmptyReal;
   voyage.DespatchAllPorts = EmptyReal;
-  const TNetAmounts net = GetNetAmounts(voyage);
+  const TNetAmounts net = GetNetAmounts(calculation);
   EXPECT_DOUBLE_EQ(net.DemurrageNet, 500.0);
   EXPECT_DOUBLE_EQ(net.Despatch, 0.0);
 
   voyage.PortMode = TPortMode::Undef_PortMode;
-  EXPECT_DOUBLE_EQ(GetNetAmounts(voyage).DemurrageNet, 0.0);
+  EXPECT_DOUBLE_EQ(GetNetAmounts(calculation).DemurrageNet, 0.0);
 }
 
 } // namespace

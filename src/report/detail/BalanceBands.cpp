@@ -1,6 +1,7 @@
 // The voyage balance of demurrage against despatch, and the total when despatch is disabled.
 #include "report/detail/ReportRunBuilder.h"
 
+#include "report/PaidAmounts.h"
 #include "report/ResultTexts.h"
 
 #include <algorithm>
@@ -25,16 +26,18 @@ void TReportRunBuilder::BuildBalance() {
   if (!(VoyageSummaryApplies() && !FVoyage.DespatchDisabled && OnQuantityMethod())) {
     return;
   }
-  const TNetAmounts net = GetNetAmounts(FVoyage);
+  const TNetAmounts net = GetNetAmounts(FCalc);
   TBandBuilder b("qrbBalance", BodyFont, BodyRow);
   b.Gap(2.0);
   BalanceRow(b, "Total Demurrage net", "", net.DemurrageNet);
   BalanceRow(b, "Total Despatch", "", net.Despatch);
   b.Rule(AmountCurrency2, Width());
   if (net.DemurrageNet >= net.Despatch) {
-    BalanceRow(b, "Balance:", "Demurrage", net.DemurrageNet - net.Despatch, TStyle::Bold);
+    BalanceRow(b, "Balance:", "Demurrage", PaidDifference(net.DemurrageNet, net.Despatch),
+               TStyle::Bold);
   } else {
-    BalanceRow(b, "Balance:", "Despatch", net.Despatch - net.DemurrageNet, TStyle::Bold);
+    BalanceRow(b, "Balance:", "Despatch", PaidDifference(net.Despatch, net.DemurrageNet),
+               TStyle::Bold);
   }
   b.Rule(AmountCurrency2, Width(), TRuleStyle::Double);
   Add(b);
@@ -44,12 +47,12 @@ void TReportRunBuilder::BuildBalanceNoDespatch() {
   if (!(VoyageSummaryApplies() && FVoyage.DespatchDisabled && !OnTimeWithPartners())) {
     return;
   }
-  const TNetAmounts net = GetNetAmounts(FVoyage);
+  const TNetAmounts net = GetNetAmounts(FCalc);
   TBandBuilder b("qrbBalanceNoDespatch", BodyFont, BodyRow);
   b.Gap(2.0);
   b.Rule(AmountCurrency2, Width());
-  BalanceRow(b, "Total Demurrage", "", std::max(net.DemurrageNet - net.Despatch, 0.0),
-             TStyle::Bold);
+  BalanceRow(b, "Total Demurrage", "",
+             std::max(PaidDifference(net.DemurrageNet, net.Despatch), 0.0), TStyle::Bold);
   b.Rule(AmountCurrency2, Width(), TRuleStyle::Double);
   Add(b);
 }

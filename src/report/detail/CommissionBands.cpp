@@ -1,11 +1,13 @@
 // The commission line below the amount of the band that owns a port's amount line.
 #include "report/detail/ReportRunBuilder.h"
 
+#include "report/PaidAmounts.h"
+
 namespace laytime::detail {
 
 TCommissionValues TReportRunBuilder::AllPortsCommission() const {
   return {FVoyage.CommissionPctAllPorts, FVoyage.CommissionAllPorts,
-          FVoyage.DemurrageAllPorts - FVoyage.CommissionAllPorts};
+          PaidDifference(FVoyage.DemurrageAllPorts, FVoyage.CommissionAllPorts)};
 }
 
 TCommissionValues TReportRunBuilder::CommissionOfOwner() const {
@@ -14,13 +16,13 @@ TCommissionValues TReportRunBuilder::CommissionOfOwner() const {
   }
   if (IsGroupLastPort()) {
     const TGroupSet set = GroupSet();
-    return {set.CommissionPct, set.Commission, set.Demurrage - set.Commission};
+    return {set.CommissionPct, set.Commission, PaidDifference(set.Demurrage, set.Commission)};
   }
   if (Mode() == TPortMode::AllAverage) {
     return AllPortsCommission();
   }
   const TPortRec& port = Port();
-  return {port.PortCommissionPct, port.Commission, port.Demurrage - port.Commission};
+  return {port.PortCommissionPct, port.Commission, PaidDifference(port.Demurrage, port.Commission)};
 }
 
 void TReportRunBuilder::CommissionRows(TBandBuilder& b, const std::string& percentage,

@@ -58,7 +58,7 @@ void TReportRunBuilder::BuildVesselLine() {
   TBandBuilder b("qrbVesselName", BodyFont, BodyRow);
   b.Gap(2.0);
   b.Text(0.0, 25.0, "M/V");
-  b.Text(25.0, 250.0, FVoyage.VesselName, TCaptionAlign::Left, TStyle::Bold);
+  b.WrappedText(25.0, 250.0, FVoyage.VesselName, FRun.Metrics, TStyle::Bold);
   std::string cpDate;
   if (FVoyage.CPDate != EmptyDay) {
     cpDate = FTemplate.CPFormCaption + " " + ZQDateToStr(FVoyage.CPDate, false, FRun.Format);

@@ -2,6 +2,7 @@
 #include "report/detail/ReportRunBuilder.h"
 
 #include "core/DayTime.h"
+#include "report/PaidAmounts.h"
 #include "report/ResultTexts.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ namespace laytime::detail {
 void TReportRunBuilder::ShareRows(TBandBuilder& b, double quantity, double total, double percentage,
                                   double amount, TStyle amountStyle) {
   b.Text(0.0, AmountCaptionWidth, "Share of:");
-  b.Text(AmountCaptionWidth, Width() - AmountCaptionWidth,
-         FCalc.ProRata.GetItem(FPartner).ProRataRec.Charterer);
+  b.WrappedText(AmountCaptionWidth, Width() - AmountCaptionWidth,
+                FCalc.ProRata.GetItem(FPartner).ProRataRec.Charterer, FRun.Metrics);
   b.NextRow();
   b.Text(0.0, AmountCaptionWidth, "Cargo quantity:");
   b.Right(AmountCaptionWidth, ShareQtyRight, FFigures.Quantity(quantity));
@@ -36,16 +37,21 @@ void TReportRunBuilder::BuildSharePerPort() {
   const TDetailView d = Detail();
   TBandBuilder b("qrbProRataSharePerPort", BodyFont, BodyRow);
   ShareRows(b, d.Quantity, FCalc.ProRata.TotalQuantityForPort(FPort), d.Percentage,
-            std::abs((d.DemurrageAmount - d.DespatchAmount).ToDouble()), TStyle::BoldUnderline);
+            std::abs(PaidDifference(d.DemurrageAmount.ToDouble(), d.DespatchAmount.ToDouble())),
+            TStyle::BoldUnderline);
   Add(b);
   if (IsLastPort() && FSettings.PrintMultiplePortSummary) {
     const TProRataItem& partner = FCalc.ProRata.GetItem(FPartner);
+    const double demurrage = partner.TotalDemurrageValue().ToDouble();
+    const double despatch = partner.TotalDespatchValue().ToDouble();
+    const double commission = partner.TotalCommissionValue().ToDouble();
     TBandBuilder t("qrbProRataSharePerPortBalance", BodyFont, BodyRow);
-    BalanceRow(t, "Total Demurrage net", "", partner.TotalDemurrageValue().ToDouble());
-    BalanceRow(t, "Total Despatch", "", partner.TotalDespatchValue().ToDouble());
-    BalanceRow(t, "Total Commission", "", partner.TotalCommissionValue().ToDouble());
+    BalanceRow(t, "Total Demurrage net", "", demurrage);
+    BalanceRow(t, "Total Despatch", "", despatch);
+    BalanceRow(t, "Total Commission", "", commission);
     t.Rule(AmountCurrency2, Width());
-    BalanceRow(t, "Balance:", "", partner.NetAmountDue().ToDouble(), TStyle::Bold);
+    BalanceRow(t, "Balance:", "", PaidDifference(PaidDifference(demurrage, despatch), commission),
+               TStyle::Bold);
     t.Rule(AmountCurrency2, Width(), TRuleStyle::Double);
     Add(t);
   }
@@ -56,11 +62,11 @@ void TReportRunBuilder::BuildProRata() {
     return;
   }
   const TProRataItem& partner = FCalc.ProRata.GetItem(FPartner);
-  const TNetAmounts net = GetNetAmounts(FVoyage);
+  const TNetAmounts net = GetNetAmounts(FCalc);
   const double percentage = EmptyToZero(partner.Percentage());
   double share = 0.0;
   if (!(FVoyage.DespatchDisabled && net.Despatch > net.DemurrageNet)) {
-    share = std::abs(net.DemurrageNet - net.Despatch) * percentage / 100.0;
+    share = std::abs(PaidDifference(net.DemurrageNet, net.Despatch)) * percentage / 100.0;
   }
   TBandBuilder b("qrbProRata", BodyFont, BodyRow);
   b.Gap(2.0);
@@ -79,8 +85,8 @@ void TReportRunBuilder::BuildTankerProRata() {
   TBandBuilder b("qrbTankerProRata", BodyFont, BodyRow);
   b.Gap(2.0);
   b.Text(0.0, AccountLabelWidth, "Share of:");
-  b.Text(AccountDaysLeft, Width() - AccountDaysLeft,
-         FCalc.ProRata.GetItem(FPartner).ProRataRec.Charterer);
+  b.WrappedText(AccountDaysLeft, Width() - AccountDaysLeft,
+                FCalc.ProRata.GetItem(FPartner).ProRataRec.Charterer, FRun.Metrics);
   b.NextRow();
   AccountRow(b, "Time allowed:", d.AllocatedMinutes);
   b.Text(SideLabel, Width() - SideLabel,
@@ -94,11 +100,11 @@ void TReportRunBuilder::BuildTankerProRata() {
   DaysClockCaptions(b, 395.0, 425.0, 429.0, 439.0, UsedAndWaited(port.TimeUsed, port.TimeWaited));
   b.NextRow();
   b.Rule(0.0, AccountRuleRight);
-  const TDuration balance = d.AllocatedMinutes - d.SharedMinutes;
+  const TDuration balance = Difference(d.AllocatedMinutes, d.SharedMinutes);
   if (balance > 0) {
     AccountRow(b, "Time saved:", balance, TStyle::Bold);
   } else {
-    AccountRow(b, "Time lost:", -balance, TStyle::Bold);
+    AccountRow(b, "Time lost:", Magnitude(balance), TStyle::Bold);
   }
   b.NextRow();
   b.Rule(0.0, Width());
@@ -106,7 +112,7 @@ void TReportRunBuilder::BuildTankerProRata() {
 
   TAmountLine line;
   line.Caption = "Partner demurrage due:";
-  LostTime(line, std::max(d.SharedMinutes - d.AllocatedMinutes, 0), "days pro rata at",
+  LostTime(line, std::max(Difference(d.SharedMinutes, d.AllocatedMinutes), 0), "days pro rata at",
            "hrs pro rata at");
   SetRate(line, port.PortDemurrageRate);
   TBandBuilder due("qrbTankerProRataDue", BodyFont, BodyRow);
@@ -124,8 +130,12 @@ void TReportRunBuilder::BuildTankerProRata() {
   const double pct = EmptyToZero(port.PortCommissionPct);
   if (!FVoyage.ProRataPerPort && pct != 0.0) {
     TBandBuilder c("qrbTankerProRataCommission", BodyFont, BodyRow);
+    // The amount due is what the printed demurrage less the printed commission leaves.
+    const double net =
+        PaidDifference(PaidDifference(d.DemurrageAmount.ToDouble(), d.DespatchAmount.ToDouble()),
+                       d.CommissionAmount.ToDouble());
     CommissionRows(c, FFigures.SharePct(port.PortCommissionPct), d.CommissionAmount.ToDouble(),
-                   d.NetAmount.ToDouble());
+                   net);
     Add(c);
   }
 }

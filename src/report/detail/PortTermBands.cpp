@@ -10,8 +10,24 @@
 #include "report/ResultTexts.h"
 
 #include <array>
+#include <cstdint>
 
 namespace laytime::detail {
+
+namespace {
+
+// The weekday of a SHEX day (0 Sunday ... 6 Saturday, an end day of the following week stored
+// as 7..13), as the day number day + 1 names it; worked in 64 bits, since a damaged file may
+// hold any value there.
+std::string ShexWeekday(std::int32_t shexDay) {
+  const std::int64_t day = std::int64_t{shexDay} + 1;
+  if (day < 0) {
+    return {};
+  }
+  return WeekdayName(static_cast<TDayNumber>(day % 7), false);
+}
+
+} // namespace
 
 void TReportRunBuilder::BuildVoyageHeader() {
   TBandBuilder b("qrbPortHeader", BodyFont, BodyRow);
@@ -24,8 +40,8 @@ void TReportRunBuilder::BuildVoyageHeader() {
   }};
   b.Gap(2.0);
   for (const auto& [label, value] : rows) {
-    b.Text(0.0, TermLabelWidth, label);
-    b.Text(TermUnit, Width() - TermUnit, value);
+    b.WrappedText(0.0, TermLabelWidth, label, FRun.Metrics);
+    b.WrappedText(TermUnit, Width() - TermUnit, value, FRun.Metrics);
     b.NextRow();
   }
   Add(b);
@@ -85,8 +101,8 @@ void TReportRunBuilder::BuildPortDetails() {
   }
   b.Text(0.0, TermLabelWidth, operation);
   b.Text(TermUnit, 20.0, "at");
-  b.Text(TermUnit + 20.0, Width() - TermUnit - 20.0, port.PortName, TCaptionAlign::Left,
-         TStyle::Bold);
+  b.WrappedText(TermUnit + 20.0, Width() - TermUnit - 20.0, port.PortName, FRun.Metrics,
+                TStyle::Bold);
   b.NextRow();
 
   // A port flagged CQD outside the non-reversible mode was calculated with its allowance,
@@ -97,7 +113,7 @@ void TReportRunBuilder::BuildPortDetails() {
     basis = FSettings.DetentionTerminology == 1 ? "Detention" : "Customary quick despatch";
   }
   b.Text(0.0, TermLabelWidth, "Calculating");
-  b.Text(TermUnit, Width() - TermUnit, basis);
+  b.WrappedText(TermUnit, Width() - TermUnit, basis, FRun.Metrics);
   b.NextRow();
 
   const std::string quantity = FFigures.Quantity(port.CargoQuantity);
@@ -105,7 +121,7 @@ void TReportRunBuilder::BuildPortDetails() {
   b.Text(0.0, TermLabelWidth, "Cargo");
   b.Text(TermUnit, TermValueLeft - TermUnit, cargoUnits);
   b.Right(TermValueLeft, TermValueRight, quantity);
-  b.Text(TermText, Width() - TermText, port.CargoName);
+  b.WrappedText(TermText, Width() - TermText, port.CargoName, FRun.Metrics);
   b.NextRow();
 
   const TAllowanceSource source = AllowanceSource();
@@ -120,7 +136,7 @@ void TReportRunBuilder::BuildPortDetails() {
   b.Text(0.0, TermLabelWidth, "Allowance");
   b.Text(TermUnit, TermValueLeft - TermUnit, unit);
   b.Right(TermValueLeft, TermValueRight, rate);
-  b.Text(TermText, Width() - TermText, source.Note);
+  b.WrappedText(TermText, Width() - TermText, source.Note, FRun.Metrics);
   b.NextRow();
   Add(b);
 }
@@ -185,9 +201,11 @@ void TReportRunBuilder::BuildCalculatedTimeAllowed() {
   b.Text(0.0, TermLabelWidth, "Pro rata allowance");
   b.Text(TermUnit, TermValueLeft - TermUnit, "hours");
   b.Right(TermValueLeft, TermValueRight, ZQDurationToStr(d.AllowanceBeforeMinimum));
-  b.Text(TermText, Width() - TermText,
-         Formatted("( %s / %s ) * %s", FFigures.Quantity(d.Quantity),
-                   FFigures.Quantity(FCalc.ProRata.TotalQuantityForPort(FPort)), allowedText));
+  b.WrappedText(TermText, Width() - TermText,
+                Formatted("( %s / %s ) * %s", FFigures.Quantity(d.Quantity),
+                          FFigures.Quantity(FCalc.ProRata.TotalQuantityForPort(FPort)),
+                          allowedText),
+                FRun.Metrics);
   b.NextRow();
   Add(b);
 }
@@ -288,10 +306,10 @@ void TReportRunBuilder::BuildPortShex() {
   } else {
     b.Text(0.0, TermLabelWidth, "Excluded");
     b.Text(TermUnit, 25.0, "from");
-    b.Text(150.0, 25.0, WeekdayName(port.ShexStartDay + 1, false));
+    b.Text(150.0, 25.0, ShexWeekday(port.ShexStartDay));
     b.Text(175.0, 35.0, ZQTimeToStr(port.ShexStartTime));
     b.Text(210.0, 25.0, "until");
-    b.Text(235.0, 25.0, WeekdayName(port.ShexEndDay + 1, false));
+    b.Text(235.0, 25.0, ShexWeekday(port.ShexEndDay));
     b.Text(260.0, 35.0, ZQTimeToStr(port.ShexEndTime));
   }
   b.NextRow();

@@ -16,10 +16,21 @@ TDuration Magnitude(TDuration minutes) {
   return minutes < 0 ? -minutes : minutes;
 }
 
+namespace {
+
+TDuration HeldInRange(std::int64_t minutes) {
+  return static_cast<TDuration>(std::clamp<std::int64_t>(
+      minutes, std::numeric_limits<TDuration>::min(), std::numeric_limits<TDuration>::max()));
+}
+
+} // namespace
+
 TDuration UsedAndWaited(TDuration used, TDuration waited) {
-  const std::int64_t sum = static_cast<std::int64_t>(used) + waited;
-  return static_cast<TDuration>(std::clamp<std::int64_t>(sum, std::numeric_limits<TDuration>::min(),
-                                                         std::numeric_limits<TDuration>::max()));
+  return HeldInRange(static_cast<std::int64_t>(used) + waited);
+}
+
+TDuration Difference(TDuration a, TDuration b) {
+  return HeldInRange(static_cast<std::int64_t>(a) - b);
 }
 
 std::string Formatted(const char* format, const std::string& a, const std::string& b,
@@ -200,10 +211,7 @@ bool TReportRunBuilder::CommissionApplies() const {
 }
 
 bool TReportRunBuilder::TieredAmountPositive() const {
-  if (!PartnersPresent()) {
-    return Port().Demurrage > 0;
-  }
-  return Detail().DemurrageAmount > Currency();
+  return Port().Demurrage > 0;
 }
 
 TDetailView TReportRunBuilder::Detail() const {
@@ -221,8 +229,6 @@ TDetailView TReportRunBuilder::Detail() const {
   view.DemurrageAmount = detail->DemurrageAmount();
   view.DespatchAmount = detail->DespatchAmount();
   view.CommissionAmount = detail->CommissionAmount();
-  view.NetAmount = detail->NetAmount();
-  view.TieredTimes = &detail->TieredTimes();
   return view;
 }
 

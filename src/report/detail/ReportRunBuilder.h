@@ -97,8 +97,6 @@ struct TDetailView {
   Currency DemurrageAmount;
   Currency DespatchAmount;
   Currency CommissionAmount;
-  Currency NetAmount;
-  const ITieredTimes* TieredTimes = nullptr;
 };
 
 // The set of voyage results a reversible group writes into.
@@ -142,6 +140,9 @@ TDuration Magnitude(TDuration minutes);
 // Used plus waited time, held within the range of a duration.
 TDuration UsedAndWaited(TDuration used, TDuration waited);
 
+// a − b, held within the range of a duration.
+TDuration Difference(TDuration a, TDuration b);
+
 std::string Formatted(const char* format, const std::string& a, const std::string& b,
                       const std::string& c);
 
@@ -166,9 +167,6 @@ private:
   bool MorePassesFollow() const;
   bool PartnersPresent() const;
 
-  // The partner index names an existing partner line. Only the tier rows ask; every other band
-  // that shows a share reads the partner line and so fails on an index the caller got wrong.
-  bool HasPartner() const { return FPartner >= 0 && FPartner < PartnerLines(); }
   bool OnTimeMethod() const;
   bool OnQuantityMethod() const { return !OnTimeMethod(); }
   bool OnTimeWithPartners() const { return OnTimeMethod() && PartnersPresent(); }
@@ -179,6 +177,7 @@ private:
   bool IsAveragedLast() const;
   bool IsVoyageLast() const;
   bool CommissionApplies() const;
+  // The port's demurrage is above 0, so that the tiered total has an amount to show.
   bool TieredAmountPositive() const;
 
   // The current partner's detail at the current port; std::out_of_range when the partner index

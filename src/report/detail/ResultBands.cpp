@@ -12,12 +12,17 @@ void TReportRunBuilder::BuildResults() {
   bool amountPrinted = false;
   bool tieredTotalPrinted = false;
 
+  const bool commissionFollows = CommissionApplies() && !FVoyage.ProRataPerPort;
   if (produced) {
-    if (ShowsPortResult() && (OnQuantityMethod() || FCalc.ProRata.CountItems() == 0)) {
+    const bool sharesOnTime = OnTimeMethod() && FCalc.ProRata.CountItems() > 0;
+    if (ShowsPortResult() && !sharesOnTime) {
       BuildPortResult();
     }
     if (HasAmountBlock() && !IsAveragedLast()) {
-      const bool replaced = (OnTimeMethod() && FCalc.ProRata.CountItems() > 0) ||
+      // The partners' shares on time take the place of the port's amount, except where the
+      // port's commission line follows: it is the port's demurrage the commission is taken
+      // from, so that demurrage is printed above it.
+      const bool replaced = (sharesOnTime && !commissionFollows) ||
                             (port.UseTieredDemurrage && TieredAmountPositive());
       if (!replaced) {
         AddAmountLine(PortAmountLine());
@@ -47,7 +52,7 @@ void TReportRunBuilder::BuildResults() {
   if (IsAveragedLast()) {
     BuildAveragedResult();
   }
-  if (CommissionApplies() && !FVoyage.ProRataPerPort) {
+  if (commissionFollows) {
     BuildCommission(CommissionOfOwner());
   }
   BuildBalance();
@@ -150,8 +155,13 @@ TAmountLine TReportRunBuilder::ZeroDemurrageLine(double demurrageRate) const {
 
 TAmountLine TReportRunBuilder::PortAmountLine() const {
   const TPortRec& port = Port();
-  const double demurrageRate =
-      EffectiveDailyRate(port.CargoQuantity, port.PortDemurrageRate, FTemplate.PerUnitRateLimit);
+  // In the averaged mode the amount of the voyage's only port is priced from the voyage set,
+  // at the voyage's rates, which the line then shows.
+  const bool averaged = Mode() == TPortMode::AllAverage;
+  const double demurrageRate = averaged
+                                   ? FVoyage.DemurrageRateAllPorts
+                                   : EffectiveDailyRate(port.CargoQuantity, port.PortDemurrageRate,
+                                                        FTemplate.PerUnitRateLimit);
   if (port.M1 > 0 && FVoyage.DespatchDisabled) {
     return ZeroDemurrageLine(demurrageRate);
   }
@@ -159,9 +169,10 @@ TAmountLine TReportRunBuilder::PortAmountLine() const {
   if (port.M1 > 0) {
     line.Caption = "Despatch due:";
     SavedTime(line, PortSavedFigure());
-    SetRate(line, EffectiveDailyRate(port.CargoQuantity, port.PortDespatchRate,
-                                     FTemplate.PerUnitRateLimit));
-    line.Amount = Mode() == TPortMode::AllAverage ? FVoyage.DespatchAllPorts : port.Despatch;
+    SetRate(line, averaged ? FVoyage.DespatchRateAllPorts
+                           : EffectiveDailyRate(port.CargoQuantity, port.PortDespatchRate,
+                                                FTemplate.PerUnitRateLimit));
+    line.Amount = averaged ? FVoyage.DespatchAllPorts : port.Despatch;
     return line;
   }
   const bool cqd = IsCQD();
@@ -173,7 +184,7 @@ TAmountLine TReportRunBuilder::PortAmountLine() const {
     LostTime(line, Magnitude(port.M1), "days at", "hrs  at");
     SetRate(line, demurrageRate);
   }
-  line.Amount = Mode() == TPortMode::AllAverage ? FVoyage.DemurrageAllPorts : port.Demurrage;
+  line.Amount = averaged ? FVoyage.DemurrageAllPorts : port.Demurrage;
   return line;
 }
 

@@ -15,7 +15,7 @@ void TReportRunBuilder::DatedRow(TBandBuilder& b, TDayNumber date, int time,
   b.Text(DateDay, DateTime - DateDay, ZQDateToStr(date, false, FRun.Format), TCaptionAlign::Left,
          style);
   b.Text(DateTime, DateText - DateTime, ZQTimeToStr(time), TCaptionAlign::Left, style);
-  b.Text(DateText, Width() - DateText, text);
+  b.WrappedText(DateText, Width() - DateText, text, FRun.Metrics);
   b.NextRow();
 }
 
@@ -103,7 +103,8 @@ void TReportRunBuilder::BuildSoFLine(const TSoFLine& line, bool last) {
   std::vector<std::string> remark;
   if (IsSyntheticRemark(rec.FRemark)) {
     b.Text(SoFFrom, SoFUntil - SoFFrom, ZQTimeToStr(rec.FUntilTime));
-    remark = b.Wrap(rec.FRemark.substr(SyntheticLineMarker.size()), SoFRemarkWidth, FRun.Metrics);
+    remark = b.Wrap(rec.FRemark.substr(SyntheticLineMarker.size()), SoFRemarkWidth, FRun.Metrics,
+                    TStyle::Bold);
     WriteRemark(b, remark, TStyle::Bold);
   } else {
     b.Text(SoFFrom, SoFUntil - SoFFrom, ZQTimeToStr(minute));

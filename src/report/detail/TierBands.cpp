@@ -1,4 +1,6 @@
-// The rows of tiered demurrage and their summary.
+// The rows of tiered demurrage and their summary. They are the port's own money: its minutes on
+// demurrage in the tiers and its demurrage, which its commission line is taken from; the
+// partners' shares are printed in their own bands.
 #include "report/detail/ReportRunBuilder.h"
 
 namespace laytime::detail {
@@ -7,10 +9,6 @@ void TReportRunBuilder::BuildTierRows() {
   const TPortItem& item = Item();
   const TTieredRates& rates = item.TieredDemurrageRates;
   const ITieredTimes* times = item.PortData.TieredTimes.get();
-  if (FVoyage.ProRataPerPort && HasPartner()) {
-    const TDetailView d = Detail();
-    times = d.TieredTimes != nullptr ? d.TieredTimes : &FNoTiers;
-  }
   if (times == nullptr) {
     times = &FNoTiers;
   }
@@ -38,8 +36,7 @@ void TReportRunBuilder::BuildTierRows() {
 }
 
 void TReportRunBuilder::BuildTieredSummary() {
-  const double amount =
-      OnTimeWithPartners() ? Detail().DemurrageAmount.ToDouble() : Port().Demurrage;
+  const double amount = Port().Demurrage;
   TBandBuilder b("qrbTieredSummary", BodyFont, BodyRow);
   b.Rule(AmountCurrency2, Width());
   b.Text(0.0, AmountCaptionWidth, "Demurrage due:", TCaptionAlign::Left, TStyle::Bold);
