@@ -3,7 +3,9 @@
 #include "core/Locale.h"
 #include "files/ByteReader.h"
 #include "files/FileFormat.h"
+#include "files/FileImage.h"
 #include "files/HostFiles.h"
+#include "files/LayItemIO.h"
 #include "files/LegacyImport.h"
 #include "files/LegacyIni.h"
 #include "files/TCalcFiles.h"
@@ -12,7 +14,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <unistd.h>
+#include <vector>
 
 namespace laytime::fuzz {
 
@@ -96,13 +100,40 @@ int FuzzTransferReader(const std::uint8_t* data, std::size_t size) {
   environment.NewScrambleHeader = [] { return TScrambleHeader{1, 2, 3, 4}; };
   TTransferFiles transfer(calculation, calcFiles, environment);
 
-  const std::string calculationFile = WorkFile("fuzz.ZQA");
-  WriteInput(calculationFile, data, size);
-  transfer.ImportCalculationTransfer(calculationFile);
-  const std::string sofFile = WorkFile("fuzz.ZQS");
-  WriteInput(sofFile, data, size);
-  transfer.ImportSoFTransfer(sofFile, TCurrentFileImport::Allowed);
+  // Read from memory: nothing is written to disk for the input or its unscrambled text.
+  const std::span<const std::uint8_t> bytes(data, size);
+  transfer.ImportCalculationTransfer(TTransferImage{bytes, WorkFile("fuzz.ZQA")});
+  transfer.ImportSoFTransfer(TTransferImage{bytes, WorkFile("fuzz.ZQS")},
+                             TCurrentFileImport::Allowed);
   temporaryFiles.RemoveAll();
+  return 0;
+}
+
+int FuzzCalculationReader(const std::uint8_t* data, std::size_t size) {
+  // A fresh checksum over the input, so that the reader goes past the checksum to the records.
+  std::vector<std::uint8_t> file(data, data + size);
+  TByteReader header(file);
+  const std::size_t checksumOffset = ReadHeader(header).ChecksumOffset;
+  if (header.Ok()) {
+    const std::uint32_t crc = ChecksumOfImage(file, checksumOffset);
+    for (std::size_t i = 0; i < 4; ++i)
+      file[checksumOffset + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+  }
+
+  TProgramSettings settings;
+  settings.TemplatePath = WorkFolder();
+  settings.DefaultTemplateName = "Missing";
+  TCalculation calculation(settings);
+  TQuietMessages messages;
+  TCalcFiles calcFiles(calculation, TFileEnvironment(messages, EnglishUSLocale()));
+  // The type identifier decides which of the two reads gets past the header.
+  for (const TFileKind kind : {TFileKind::Calculation, TFileKind::Template}) {
+    try {
+      calcFiles.LoadFile(file, WorkFile("fuzz"), kind, TFileScope::Everything);
+    } catch (const ELaytimeError&) {
+      // A damaged file is reported with its message; that is the expected way out.
+    }
+  }
   return 0;
 }
 

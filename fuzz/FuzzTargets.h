@@ -3,9 +3,9 @@
 // catch. libFuzzer drives them (built with LAYTIME_FUZZ under clang); a test runs them over
 // damaged copies of valid files.
 //
-// To fuzz: CXX=clang++ cmake -S . -B build-fuzz -DLAYTIME_FUZZ=ON, build fuzz_TransferReader,
-// fuzz_LegacyReader and fuzz_LegacyIni, and run one with a folder of sample files as its corpus.
-// The targets write their input into a folder laytime-fuzz-<process id> of the temporary folder.
+// How to build and run them: README.md. The version-6 targets write their input into a folder
+// laytime-fuzz-<process id> of the temporary folder, where the calculation readers also look for
+// templates; the transfer and calculation readers read their input from memory.
 #pragma once
 
 #include <cstddef>
@@ -19,8 +19,13 @@ namespace laytime::fuzz {
 void SetWorkFolder(const std::string& folder);
 
 /// The input as a calculation transfer file and as a statement-of-facts transfer file, imported
-/// with every question answered so that reading goes on (Ignore, Yes, into the open calculation).
+/// from memory with every question answered so that reading goes on (Ignore, Yes, into the open
+/// calculation).
 int FuzzTransferReader(const std::uint8_t* data, std::size_t size);
+
+/// The input as a calculation file and as a template file (.ZQL, .ZQT), with its checksum
+/// stamped afresh so that the records behind it are read.
+int FuzzCalculationReader(const std::uint8_t* data, std::size_t size);
 
 /// The first byte picks a version-6 identifier; the rest is the file after its identifier field,
 /// imported with an INI file beside it.

@@ -237,10 +237,15 @@ void TTransferFiles::ExportCalculationTransfer(const std::string& fileName) {
       continue;
     const std::string section =
         std::string(TransferSection::PartnerPrefix) + CounterText(++partnerCounter, 3);
-    WritePartnerSection(writer, section, FCalculation.ProRata.GetItem(i));
+    WritePartnerSection(writer, section, FCalculation.ProRata.GetItem(i),
+                        FCalculation.Ports.Count());
   }
-  for (int i = 0; i < FCalculation.Ports.Count(); ++i)
-    WritePortSections(writer, FCalculation.Ports.GetItem(i), CounterText(i + 1, 3));
+  for (int i = 0; i < FCalculation.Ports.Count(); ++i) {
+    const TPortItem& port = FCalculation.Ports.GetItem(i);
+    const std::string suffix = CounterText(i + 1, 3);
+    WritePortSections(writer, port, suffix);
+    WriteTieredDemurrage(writer, port, suffix);
+  }
   WriteTransferFile(fileName, TTransferKind::Calculation, ini, writer);
 }
 
@@ -258,22 +263,33 @@ void TTransferFiles::ExportSoFTransfer(const std::string& fileName, int portInde
 // ---------------------------------------------------------------------------------------------
 // Import
 
-std::string TTransferFiles::ReadTransferText(const std::string& fileName, TTransferKind kind,
+std::string TTransferFiles::ReadTransferText(const TTransferSource& source, TTransferKind kind,
                                              std::string& temporary, bool& scrambled) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(fileName, error);
-  if (!error && size > MaxTransferFileSize)
+  const std::string& fileName = source.FileName;
+  std::vector<std::uint8_t> read;
+  if (!source.Bytes) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(fileName, error);
+    if (!error && size > MaxTransferFileSize)
+      throw ETransferError("The file " + fileName +
+                           " is too large for a transfer file. It is damaged or not a transfer "
+                           "file.");
+    THostFile file = THostFile::Open(fileName, TFileAccess::ReadShared);
+    read = file.ReadAll(MaxTransferFileSize);
+    file.Close();
+  }
+  const std::span<const std::uint8_t> image = source.Bytes ? *source.Bytes : std::span(read);
+  if (image.size() > MaxTransferFileSize)
     throw ETransferError("The file " + fileName +
                          " is too large for a transfer file. It is damaged or not a transfer "
                          "file.");
-  THostFile file = THostFile::Open(fileName, TFileAccess::ReadShared);
-  const std::vector<std::uint8_t> image = file.ReadAll(MaxTransferFileSize);
-  file.Close();
   scrambled = !IsPlainTransferText(image);
   if (!scrambled)
     return std::string(image.begin(), image.end());
 
   std::string text = UnscrambleTransferText(image);
+  if (source.Bytes)
+    return text; // read from memory, it leaves nothing on disk
   temporary = TemporaryName(fileName, TemporaryExtension(kind == TTransferKind::Calculation));
   FEnvironment.TemporaryFiles->Add(temporary);
   // The text is read from memory; the copy on disk only mirrors it, so it is written without
@@ -321,13 +337,22 @@ void TTransferFiles::ResetCalculation() {
 }
 
 bool TTransferFiles::ImportCalculationTransfer(const std::string& fileName) {
+  return ImportCalculation(TTransferSource{fileName, std::nullopt});
+}
+
+bool TTransferFiles::ImportCalculationTransfer(const TTransferImage& image) {
+  return ImportCalculation(TTransferSource{image.FileName, image.Bytes});
+}
+
+bool TTransferFiles::ImportCalculation(const TTransferSource& source) {
+  const std::string& fileName = source.FileName;
   FCalculation.Clear();
   std::string temporary;
   TTemporaryScope removal(temporary);
   try {
     bool scrambled = true;
     const std::string text =
-        ReadTransferText(fileName, TTransferKind::Calculation, temporary, scrambled);
+        ReadTransferText(source, TTransferKind::Calculation, temporary, scrambled);
     FImportedDisplayName = std::filesystem::path(fileName).stem().string();
     if (!AcceptChecksum(text, TTransferKind::Calculation, scrambled)) {
       ResetCalculation();
@@ -358,22 +383,30 @@ bool TTransferFiles::ImportCalculationTransfer(const std::string& fileName) {
       throw ETransferError("The file holds more than " + std::to_string(MaxTransferPorts) +
                            " ports or pro rata partners. It is damaged or not a transfer file.");
 
-    ReadVoyageSection(reader, FCalculation.Voyage, FCalculation.TemplateSettings);
-    // The file carries each partner's quantity for the whole voyage and no quantities per port,
-    // so the flag that a calculation keeps across clearing must not survive from the one before.
+    // The flag survives the clearing of a calculation; a file that does not say it holds
+    // quantities per port holds none, whatever the calculation before held.
     FCalculation.Voyage.ProRataPerPort = false;
+    ReadVoyageSection(reader, FCalculation.Voyage, FCalculation.TemplateSettings);
+    std::vector<std::string> portSuffixes;
+    for (const std::string& section : ports)
+      portSuffixes.push_back(section.substr(TransferSection::PortPrefix.size()));
     FCalculation.ProRata.Clear();
     for (const std::string& section : partners)
-      ReadPartnerSection(reader, section, FCalculation.ProRata.Add());
+      ReadPartnerSection(reader, section, portSuffixes, FCalculation.ProRata.Add());
     FCalculation.Ports.Clear();
-    for (const std::string& section : ports) {
-      const std::string suffix = section.substr(TransferSection::PortPrefix.size());
-      const std::string lines = AsciiUpperCase(TransferSection::LineInfix);
+    const std::string lines = AsciiUpperCase(TransferSection::LineInfix);
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+      const std::string& suffix = portSuffixes[i];
+      TPortItem& port = FCalculation.Ports.Add();
       ReadPortSections(
-          reader, section,
+          reader, ports[i],
           NamesWithPrefix(sections, AsciiUpperCase(TransferSection::InfoPrefix) + suffix + lines),
           NamesWithPrefix(sections, AsciiUpperCase(TransferSection::SoFPrefix) + suffix + lines),
-          FCalculation.Ports.Add());
+          port);
+      ReadTieredDemurrage(
+          reader, ports[i],
+          NamesWithPrefix(sections, AsciiUpperCase(TransferSection::TierPrefix) + suffix + lines),
+          port);
     }
     // The program always has a current port.
     if (FCalculation.Ports.Count() == 0)
@@ -388,11 +421,21 @@ bool TTransferFiles::ImportCalculationTransfer(const std::string& fileName) {
 
 bool TTransferFiles::ReadSoFTransfer(const std::string& fileName,
                                      TDataIdentificationRecord& identification, TPortItem& port) {
+  return ReadSoF(TTransferSource{fileName, std::nullopt}, identification, port);
+}
+
+bool TTransferFiles::ReadSoFTransfer(const TTransferImage& image,
+                                     TDataIdentificationRecord& identification, TPortItem& port) {
+  return ReadSoF(TTransferSource{image.FileName, image.Bytes}, identification, port);
+}
+
+bool TTransferFiles::ReadSoF(const TTransferSource& source,
+                             TDataIdentificationRecord& identification, TPortItem& port) {
   std::string temporary;
   TTemporaryScope removal(temporary);
   try {
     bool scrambled = true;
-    const std::string text = ReadTransferText(fileName, TTransferKind::SoF, temporary, scrambled);
+    const std::string text = ReadTransferText(source, TTransferKind::SoF, temporary, scrambled);
     if (!AcceptChecksum(text, TTransferKind::SoF, scrambled))
       return false;
     const TTransferIni ini = TTransferIni::Parse(text);
@@ -442,9 +485,18 @@ int TTransferFiles::InsertPort(const TPortItem& incoming) {
 }
 
 int TTransferFiles::ImportSoFTransfer(const std::string& fileName, TCurrentFileImport currentFile) {
+  return ImportSoF(TTransferSource{fileName, std::nullopt}, currentFile);
+}
+
+int TTransferFiles::ImportSoFTransfer(const TTransferImage& image, TCurrentFileImport currentFile) {
+  return ImportSoF(TTransferSource{image.FileName, image.Bytes}, currentFile);
+}
+
+int TTransferFiles::ImportSoF(const TTransferSource& source, TCurrentFileImport currentFile) {
+  const std::string& fileName = source.FileName;
   TPortItem incoming(FCalculation);
   TDataIdentificationRecord identification;
-  if (!ReadSoFTransfer(fileName, identification, incoming))
+  if (!ReadSoF(source, identification, incoming))
     return -1;
   try {
     TSoFImportConfirmation confirmation;

@@ -11,8 +11,11 @@
 #include "files/TransferScrambler.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +32,14 @@ inline constexpr std::size_t MaxTransferFileSize = 16u * 1024u * 1024u;
 /// Whether a statement-of-facts import may go into the open calculation: from the menu it may,
 /// from the command line it may not.
 enum class TCurrentFileImport { Allowed, NotAllowed };
+
+/// The bytes of a transfer file already in memory (an attachment, a fuzzer's input), with the
+/// name of the file they stand for: it gives the display name of an imported calculation and
+/// appears in the questions and messages as a file name would.
+struct TTransferImage {
+  std::span<const std::uint8_t> Bytes;
+  std::string FileName;
+};
 
 /// What the transfer files need from their caller.
 struct TTransferEnvironment {
@@ -84,6 +95,9 @@ public:
   /// Replaces the open calculation by the file's. On success the calculation is unnamed and
   /// ImportedDisplayName gives its display name; the current port is the first.
   bool ImportCalculationTransfer(const std::string& fileName);
+  /// The same from bytes in memory, with the same checks, questions and messages; nothing is
+  /// written to disk (no unscrambled copy).
+  bool ImportCalculationTransfer(const TTransferImage& image);
   /// The file name without folder and extension of the last calculation import.
   const std::string& ImportedDisplayName() const { return FImportedDisplayName; }
 
@@ -92,20 +106,32 @@ public:
   /// has no section "PortData000".
   bool ReadSoFTransfer(const std::string& fileName, TDataIdentificationRecord& identification,
                        TPortItem& port);
+  bool ReadSoFTransfer(const TTransferImage& image, TDataIdentificationRecord& identification,
+                       TPortItem& port);
   /// Reads a statement-of-facts file, asks where it goes and inserts its port there, ordered by
   /// the moment laytime counting begins. Gives the position of the inserted port, which becomes
   /// the current port, or −1 when nothing was imported.
   int ImportSoFTransfer(const std::string& fileName, TCurrentFileImport currentFile);
+  int ImportSoFTransfer(const TTransferImage& image, TCurrentFileImport currentFile);
 
 private:
   enum class TTransferKind { Calculation, SoF };
+  /// A file to read, or its bytes when they are in memory already.
+  struct TTransferSource {
+    std::string FileName;
+    std::optional<std::span<const std::uint8_t>> Bytes;
+  };
 
   double Now() const;
   TDataIdentificationRecord NewIdentification() const;
   void WriteTransferFile(const std::string& fileName, TTransferKind kind, const TTransferIni& ini,
                          const TTransferWriter& writer);
-  std::string ReadTransferText(const std::string& fileName, TTransferKind kind,
+  std::string ReadTransferText(const TTransferSource& source, TTransferKind kind,
                                std::string& temporary, bool& scrambled);
+  bool ImportCalculation(const TTransferSource& source);
+  bool ReadSoF(const TTransferSource& source, TDataIdentificationRecord& identification,
+               TPortItem& port);
+  int ImportSoF(const TTransferSource& source, TCurrentFileImport currentFile);
   bool AcceptChecksum(std::string_view text, TTransferKind kind, bool scrambled);
   void ResetCalculation();
   int InsertPort(const TPortItem& incoming);

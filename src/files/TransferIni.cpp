@@ -1,5 +1,8 @@
 #include "files/TransferIni.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace laytime {
 
 namespace {
@@ -16,20 +19,21 @@ std::string_view TrimSpaces(std::string_view text) {
   return text;
 }
 
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+/// Orders names as their ASCII upper case does.
+bool NameBefore(std::string_view left, std::string_view right) {
+  return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                      [](char a, char b) {
+                                        return static_cast<unsigned char>(UpperAscii(a)) <
+                                               static_cast<unsigned char>(UpperAscii(b));
+                                      });
+}
+
 bool SameName(std::string_view left, std::string_view right) {
-  if (left.size() != right.size())
-    return false;
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    char a = left[i];
-    char b = right[i];
-    if (a >= 'a' && a <= 'z')
-      a = static_cast<char>(a - 'a' + 'A');
-    if (b >= 'a' && b <= 'z')
-      b = static_cast<char>(b - 'a' + 'A');
-    if (a != b)
-      return false;
-  }
-  return true;
+  return left.size() == right.size() && !NameBefore(left, right) && !NameBefore(right, left);
 }
 
 } // namespace
@@ -83,12 +87,30 @@ TTransferIni TTransferIni::Parse(std::string_view text) {
     const std::string_view key = TrimSpaces(trimmed.substr(0, equals));
     if (key.empty())
       continue;
-    // Appended without a search: the first of repeated keys is the one FindValue finds, and a
-    // file of many keys in one section is read in linear time.
+    // Appended without a search and ordered once at the end: a file of many keys in one
+    // section is read without a search per key.
     current->Keys.emplace_back(std::string(key),
                                std::string(TrimSpaces(trimmed.substr(equals + 1))));
   }
+  for (TSection& section : ini.FSections) {
+    section.Order.resize(section.Keys.size());
+    std::iota(section.Order.begin(), section.Order.end(), std::size_t{0});
+    std::stable_sort(section.Order.begin(), section.Order.end(),
+                     [&section](std::size_t left, std::size_t right) {
+                       return NameBefore(section.Keys[left].first, section.Keys[right].first);
+                     });
+  }
   return ini;
+}
+
+std::size_t TTransferIni::TSection::Find(std::string_view key) const {
+  const auto found = std::lower_bound(Order.begin(), Order.end(), key,
+                                      [this](std::size_t position, std::string_view name) {
+                                        return NameBefore(Keys[position].first, name);
+                                      });
+  if (found == Order.end() || !SameName(Keys[*found].first, key))
+    return Keys.size();
+  return *found;
 }
 
 std::string TTransferIni::ToText() const {
@@ -121,7 +143,7 @@ TTransferIni::TSection& TTransferIni::SectionForWriting(std::string_view name) {
   if (TSection* section = FindSection(name))
     return *section;
   FIndex.emplace(AsciiUpperCase(name), FSections.size());
-  FSections.push_back(TSection{std::string(name), {}});
+  FSections.push_back(TSection{std::string(name), {}, {}});
   return FSections.back();
 }
 
@@ -134,12 +156,15 @@ void TTransferIni::Reindex() {
 void TTransferIni::WriteValue(std::string_view section, std::string_view key,
                               std::string_view value) {
   TSection& target = SectionForWriting(section);
-  for (auto& [name, stored] : target.Keys) {
-    if (SameName(name, key)) {
-      stored = std::string(value);
-      return;
-    }
+  if (const std::size_t existing = target.Find(key); existing < target.Keys.size()) {
+    target.Keys[existing].second = std::string(value);
+    return;
   }
+  const auto position = std::upper_bound(target.Order.begin(), target.Order.end(), key,
+                                         [&target](std::string_view name, std::size_t other) {
+                                           return NameBefore(name, target.Keys[other].first);
+                                         });
+  target.Order.insert(position, target.Keys.size());
   target.Keys.emplace_back(std::string(key), std::string(value));
 }
 
@@ -155,11 +180,8 @@ const std::string* TTransferIni::FindValue(std::string_view section, std::string
   const TSection* found = FindSection(section);
   if (found == nullptr)
     return nullptr;
-  for (const auto& [name, value] : found->Keys) {
-    if (SameName(name, key))
-      return &value;
-  }
-  return nullptr;
+  const std::size_t position = found->Find(key);
+  return position < found->Keys.size() ? &found->Keys[position].second : nullptr;
 }
 
 bool TTransferIni::SectionExists(std::string_view section) const {

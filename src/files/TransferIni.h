@@ -43,6 +43,13 @@ private:
   struct TSection {
     std::string Name;
     std::vector<std::pair<std::string, std::string>> Keys;
+    /// Positions in Keys ordered by name without regard to ASCII case, repeated names in text
+    /// order: a key is found by binary search, however many keys a damaged file puts in one
+    /// section, and the first of repeated keys is found first.
+    std::vector<std::size_t> Order;
+
+    /// The position in Keys of the first key of that name, or Keys.size() when there is none.
+    std::size_t Find(std::string_view key) const;
   };
 
   TSection* FindSection(std::string_view name);

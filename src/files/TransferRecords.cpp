@@ -3,6 +3,7 @@
 #include "core/TextUtil.h"
 #include "model/TPortItem.h"
 #include "model/TProRataItem.h"
+#include "model/TProRataPortCalculation.h"
 
 #include <cstdio>
 
@@ -30,6 +31,18 @@ std::string InfoSectionName(std::string_view suffix, int counter) {
 std::string SoFSectionName(std::string_view suffix, int counter) {
   return std::string(TransferSection::SoFPrefix) + std::string(suffix) +
          std::string(TransferSection::LineInfix) + CounterText(counter, 5);
+}
+
+std::string TierSectionName(std::string_view suffix, int counter) {
+  return std::string(TransferSection::TierPrefix) + std::string(suffix) +
+         std::string(TransferSection::LineInfix) + CounterText(counter, 3);
+}
+
+constexpr std::string_view PortQuantityKey = "PortQuantity";
+constexpr std::string_view PortSharedMinutesKey = "PortSharedMinutes";
+
+bool HasKey(const TTransferReader& reader, std::string_view section, std::string_view key) {
+  return reader.Ini().FindValue(section, key) != nullptr;
 }
 
 } // namespace
@@ -150,6 +163,8 @@ void WriteVoyageSection(TTransferWriter& w, const TVoyageRec& v, const TTemplate
   w.WriteText(Voyage, "OurSign", v.OurSign);
   w.WriteBool(Voyage, "DespatchDisabled", v.DespatchDisabled);
   w.WriteBool(Voyage, "ShexDisabled", v.ShexDisabled);
+  w.WriteBool(Voyage, "Locked", v.Locked);
+  w.WriteBool(Voyage, "ProRataPerPort", v.ProRataPerPort);
 }
 
 void ReadVoyageSection(const TTransferReader& r, TVoyageRec& v, TTemplateSettings& s) {
@@ -212,20 +227,44 @@ void ReadVoyageSection(const TTransferReader& r, TVoyageRec& v, TTemplateSetting
   v.OurSign = r.ReadText(Voyage, "OurSign");
   v.DespatchDisabled = r.ReadBool(Voyage, "DespatchDisabled", v.DespatchDisabled);
   v.ShexDisabled = r.ReadBool(Voyage, "ShexDisabled", v.ShexDisabled);
+  v.Locked = r.ReadBool(Voyage, "Locked", v.Locked);
+  v.ProRataPerPort = r.ReadBool(Voyage, "ProRataPerPort", v.ProRataPerPort);
 }
 
 void WritePartnerSection(TTransferWriter& writer, std::string_view section,
-                         const TProRataItem& partner) {
+                         const TProRataItem& partner, int portCount) {
   writer.WriteText(section, "Partner", partner.ProRataRec.Charterer);
   writer.WriteText(section, "Remark", partner.ProRataRec.Remark);
   writer.WriteReal(section, "Quantity", partner.ProRataRec.Quantity);
+  for (int portIdx = 0; portIdx < portCount; ++portIdx) {
+    const TProRataPortCalculation* detail = partner.FindPortDetails(portIdx);
+    if (detail == nullptr)
+      continue;
+    const std::string suffix = CounterText(portIdx + 1, 3);
+    writer.WriteReal(section, std::string(PortQuantityKey) + suffix, detail->Quantity());
+    writer.WriteInteger(section, std::string(PortSharedMinutesKey) + suffix,
+                        detail->SharedMinutes());
+  }
 }
 
 void ReadPartnerSection(const TTransferReader& reader, std::string_view section,
-                        TProRataItem& partner) {
+                        const std::vector<std::string>& portSuffixes, TProRataItem& partner) {
   partner.ProRataRec.Charterer = reader.ReadText(section, "Partner");
   partner.ProRataRec.Remark = reader.ReadText(section, "Remark");
   partner.ProRataRec.Quantity = reader.ReadReal(section, "Quantity");
+  for (std::size_t portIdx = 0; portIdx < portSuffixes.size(); ++portIdx) {
+    const std::string quantityKey = std::string(PortQuantityKey) + portSuffixes[portIdx];
+    const std::string minutesKey = std::string(PortSharedMinutesKey) + portSuffixes[portIdx];
+    const bool hasQuantity = HasKey(reader, section, quantityKey);
+    const bool hasMinutes = HasKey(reader, section, minutesKey);
+    if (!hasQuantity && !hasMinutes)
+      continue;
+    TProRataPortCalculation& detail = partner.GetPortDetails(static_cast<std::int32_t>(portIdx));
+    if (hasQuantity)
+      detail.SetQuantity(reader.ReadReal(section, quantityKey));
+    if (hasMinutes)
+      detail.SetSharedMinutes(reader.ReadInteger(section, minutesKey));
+  }
 }
 
 void WritePortSections(TTransferWriter& w, const TPortItem& port, std::string_view suffix) {
@@ -345,6 +384,45 @@ void ReadPortSections(const TTransferReader& r, std::string_view s,
     line.SetPct(r.ReadReal(section, "Pct"));
     line.SetRemark(r.ReadText(section, "Remark"));
   }
+}
+
+void WriteTieredDemurrage(TTransferWriter& w, const TPortItem& port, std::string_view suffix) {
+  const std::string s = std::string(TransferSection::PortPrefix) + std::string(suffix);
+  const TTieredRates& rates = port.TieredDemurrageRates;
+  // More tiers would take a fourth counter digit and be read back out of order.
+  if (rates.GetCount() > MaxTransferTiers)
+    throw ETransferError("The port " + port.PortData.PortName + " has more than " +
+                         std::to_string(MaxTransferTiers) +
+                         " tiered demurrage rates, more than a transfer file can hold.");
+  w.WriteBool(s, "UseTieredDemurrage", port.PortData.UseTieredDemurrage);
+  for (int i = 0; i < rates.GetCount(); ++i) {
+    const TTieredRate& rate = rates.GetItem(i);
+    const std::string section = TierSectionName(suffix, i + 1);
+    w.WriteInteger(section, "FromDay", rate.FromDay);
+    w.WriteInteger(section, "FromTimeInMinutes", rate.FromTimeInMinutes);
+    w.WriteReal(section, "Rate", rate.Rate);
+  }
+}
+
+void ReadTieredDemurrage(const TTransferReader& r, std::string_view portSection,
+                         const std::vector<std::string>& tierSections, TPortItem& port) {
+  if (tierSections.size() > static_cast<std::size_t>(MaxTransferTiers))
+    throw ETransferError("The port " + std::string(portSection) + " has more than " +
+                         std::to_string(MaxTransferTiers) +
+                         " tiered demurrage rates. The file is damaged or not a transfer file.");
+  port.PortData.UseTieredDemurrage =
+      r.ReadBool(portSection, "UseTieredDemurrage", port.PortData.UseTieredDemurrage);
+  if (tierSections.empty())
+    return;
+  TTieredRates& rates = port.TieredDemurrageRates;
+  rates.Clear();
+  for (const std::string& section : tierSections) {
+    TTieredRate& rate = rates.Add();
+    rate.FromDay = r.ReadInteger(section, "FromDay");
+    rate.FromTimeInMinutes = r.ReadInteger(section, "FromTimeInMinutes");
+    rate.Rate = r.ReadReal(section, "Rate");
+  }
+  rates.RepairIfNeeded();
 }
 
 } // namespace laytime

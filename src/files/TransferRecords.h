@@ -32,6 +32,8 @@ inline constexpr std::string_view PartnerPrefix = "PRLn";
 inline constexpr std::string_view PortPrefix = "PortData";
 inline constexpr std::string_view InfoPrefix = "PI";
 inline constexpr std::string_view SoFPrefix = "SoF";
+/// The tiered demurrage rates of a port, in calculation files only.
+inline constexpr std::string_view TierPrefix = "Tier";
 inline constexpr std::string_view LineInfix = "Ln";
 /// The port suffix of statement-of-facts files, whichever port they came from.
 inline constexpr std::string_view SoFFileSuffix = "000";
@@ -70,6 +72,8 @@ void WriteIdentification(TTransferWriter& writer, const TDataIdentificationRecor
 TDataIdentificationRecord ReadIdentification(const TTransferReader& reader);
 
 /// The voyage record with the labels of the C/P form and voyage lines (template settings).
+/// "Locked" and "ProRataPerPort" follow the keys of the first version of the format, so that a
+/// reader that does not know them reads the rest as before.
 void WriteVoyageSection(TTransferWriter& writer, const TVoyageRec& voyage,
                         const TTemplateSettings& settings);
 /// Reads the keys over `voyage`; Booleans that are missing keep their value, every other missing
@@ -77,10 +81,16 @@ void WriteVoyageSection(TTransferWriter& writer, const TVoyageRec& voyage,
 void ReadVoyageSection(const TTransferReader& reader, TVoyageRec& voyage,
                        TTemplateSettings& settings);
 
+/// "Partner", "Remark" and "Quantity", then for each of the first `portCount` ports that has a
+/// detail its quantity and shared minutes as "PortQuantity" and "PortSharedMinutes" + the
+/// port's three-digit suffix (PortQuantity001 for the first port).
 void WritePartnerSection(TTransferWriter& writer, std::string_view section,
-                         const TProRataItem& partner);
+                         const TProRataItem& partner, int portCount);
+/// Reads a partner; `portSuffixes` are the suffixes of the file's port sections in the order
+/// the ports are read, and each detail key present fills the detail of that port. A file
+/// without them leaves the partner without details, as a new partner is.
 void ReadPartnerSection(const TTransferReader& reader, std::string_view section,
-                        TProRataItem& partner);
+                        const std::vector<std::string>& portSuffixes, TProRataItem& partner);
 
 /// "PortData" + suffix, then one "PI" + suffix + "Ln" + nnn section per informative entry and
 /// one "SoF" + suffix + "Ln" + nnnnn section per statement-of-facts line.
@@ -92,6 +102,7 @@ inline constexpr int MaxTransferPorts = 999;
 inline constexpr int MaxTransferPartners = 999;
 inline constexpr int MaxTransferInfoEntries = 999;
 inline constexpr int MaxTransferSoFLines = 99999;
+inline constexpr int MaxTransferTiers = 999;
 
 /// Reads the section `portSection` into `port`, then replaces its informative entries by the
 /// sections `infoSections` and appends one line per section of `sofSections`, in the order
@@ -99,5 +110,18 @@ inline constexpr int MaxTransferSoFLines = 99999;
 void ReadPortSections(const TTransferReader& reader, std::string_view portSection,
                       const std::vector<std::string>& infoSections,
                       const std::vector<std::string>& sofSections, TPortItem& port);
+
+/// The tiered demurrage of a port of a calculation file: "UseTieredDemurrage" (Boolean) at the
+/// end of "PortData" + suffix, and one "Tier" + suffix + "Ln" + nnn section per tier with
+/// "FromDay", "FromTimeInMinutes" (integers) and "Rate" (real). Statement-of-facts files carry
+/// none of it: a port imported from one keeps the tiers of the port it goes into. Throws
+/// ETransferError when the port has more tiers than the section counter can number.
+void WriteTieredDemurrage(TTransferWriter& writer, const TPortItem& port, std::string_view suffix);
+/// Reads the flag (a missing flag keeps its value) and, when `tierSections` are given, replaces
+/// the port's tiers by them in that order and repairs them as the binary files do, so that the
+/// first tier begins at day 0, 00:00. Without tier sections the port keeps its tiers. Throws
+/// ETransferError when there are more tiers than a port can take.
+void ReadTieredDemurrage(const TTransferReader& reader, std::string_view portSection,
+                         const std::vector<std::string>& tierSections, TPortItem& port);
 
 } // namespace laytime

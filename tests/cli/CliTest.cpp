@@ -293,6 +293,76 @@ TEST_F(CliTest, TransferFilesAreMadeAndReadByTheirExtension) {
   EXPECT_EQ(run.Code, 3);
 }
 
+/// The figures of a `calc --json` document: everything but the file's history (status) and the
+/// hints of the settings it was saved under, which a transfer file does not carry.
+std::vector<std::string> CalculatedFigures(const std::string& calcJson) {
+  std::vector<std::string> figures;
+  const TJsonValue document = ParseJson(calcJson);
+  for (const auto& [name, value] : document.Members()) {
+    if (name == "status")
+      continue;
+    if (name != "voyage") {
+      figures.push_back(name + ": " + WriteJson(value));
+      continue;
+    }
+    for (const auto& [field, figure] : value.Members())
+      if (field.rfind("Hint", 0) != 0)
+        figures.push_back("voyage." + field + ": " + WriteJson(figure));
+  }
+  return figures;
+}
+
+std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos)
+    throw std::runtime_error("no " + from + " in the example");
+  return text.replace(at, from.size(), to);
+}
+
+TEST_F(CliTest, TransferFilesCalculateToTheFiguresOfTheCalculationFiles) {
+  // The tanker example with the lock and quantities per port (rather than per voyage).
+  const std::string tanker = ReadFile(Example("tanker-prorata-tiered"));
+  std::string perPort = ReplaceOnce(tanker, "\"AlwaysOnDemurrage\": true,",
+                                    "\"AlwaysOnDemurrage\": true, \"Locked\": true, "
+                                    "\"ProRataPerPort\": true,");
+  perPort = ReplaceOnce(perPort, "\"Quantity\": 600000}",
+                        "\"Quantity\": 600000, \"portDetails\": [{\"Quantity\": 700000}, "
+                        "{\"Quantity\": 450000}]}");
+  perPort = ReplaceOnce(perPort, "\"Quantity\": 400000}",
+                        "\"Quantity\": 400000, \"portDetails\": [{\"Quantity\": 300000}, "
+                        "{\"Quantity\": 550000}]}");
+  WriteFile(Dir / "tanker-per-port.json", perPort);
+
+  std::vector<std::string> documents;
+  for (const std::string name : ExampleNames)
+    documents.push_back(Example(name));
+  documents.push_back((Dir / "tanker-per-port.json").string());
+  for (const std::string& document : documents) {
+    const std::string zql = (Dir / "voyage.ZQL").string();
+    const std::string zqa = (Dir / "voyage.ZQA").string();
+    ASSERT_EQ(Run({"make", document, "-o", zql}).Code, 0) << document;
+    ASSERT_EQ(Run({"make", document, "-o", zqa}).Code, 0) << document;
+    for (const char* method : {"ProRataCalculation=0", "ProRataCalculation=1"}) {
+      SCOPED_TRACE(document + " " + method);
+      const TRun fromZql = Run({"calc", zql, "--json", "--set", method});
+      const TRun fromZqa = Run({"calc", zqa, "--json", "--set", method});
+      // Pro rata on time does not apply to every example; a finding must then be the same.
+      ASSERT_LE(fromZql.Code, 1) << fromZql.Err;
+      EXPECT_EQ(fromZqa.Code, fromZql.Code) << fromZqa.Err;
+      EXPECT_EQ(CalculatedFigures(fromZqa.Out), CalculatedFigures(fromZql.Out));
+    }
+  }
+
+  // The transfer file of the tanker example used to lose its tiers: 163,390.10 instead of
+  // 170,302.60.
+  const std::string zqa = (Dir / "tanker.ZQA").string();
+  ASSERT_EQ(Run({"make", Example("tanker-prorata-tiered"), "-o", zqa}).Code, 0);
+  const TRun run = Run({"calc", zqa, "--set", "ProRataCalculation=1"});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(run.Out.find("Net balance:     -170,302.60 USD (due to owners)"), std::string::npos)
+      << run.Out;
+}
+
 TEST_F(CliTest, PartialDocumentTakesTheClearedDefaults) {
   WriteFile(Dir / "partial.json", R"({
     "format": "laytime-calculation/1",

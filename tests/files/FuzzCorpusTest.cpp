@@ -3,10 +3,10 @@
 #include "fuzz/FuzzTargets.h"
 
 #include "TransferTestSupport.h"
+#include "files/FileImage.h"
+#include "fuzz/DamagedCopies.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 namespace laytime {
 namespace {
@@ -16,25 +16,8 @@ using test::ReadBytes;
 using test::TLegacyFileBuilder;
 using test::TTransferFixture;
 
-using TBytes = std::vector<std::uint8_t>;
-
-/// Truncations at up to `cuts` lengths spread over the file (all lengths of a small file), and
-/// `flips` copies with one to three bytes changed.
-std::vector<TBytes> DamagedCopies(const TBytes& valid, std::size_t cuts, std::size_t flips) {
-  std::vector<TBytes> corpus;
-  const std::size_t step = std::max<std::size_t>(1, valid.size() / cuts);
-  for (std::size_t length = 0; length < valid.size(); length += step)
-    corpus.emplace_back(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(length));
-  std::mt19937 random(20240307); // fixed, so every run tries the same inputs
-  for (std::size_t i = 0; i < flips && !valid.empty(); ++i) {
-    TBytes copy = valid;
-    const int changes = 1 + static_cast<int>(i % 3);
-    for (int c = 0; c < changes; ++c)
-      copy[random() % copy.size()] ^= static_cast<std::uint8_t>(1 + random() % 255);
-    corpus.push_back(std::move(copy));
-  }
-  return corpus;
-}
+using fuzz::DamagedCopies;
+using fuzz::TBytes;
 
 class FuzzCorpusTest : public testing::Test {
 protected:
@@ -57,6 +40,19 @@ TEST_F(FuzzCorpusTest, TransferReaderSurvivesDamagedFiles) {
     for (const TBytes& input : DamagedCopies(valid, 60, 60))
       EXPECT_EQ(fuzz::FuzzTransferReader(input.data(), input.size()), 0);
   }
+}
+
+TEST_F(FuzzCorpusTest, CalculationReaderSurvivesDamagedFiles) {
+  FillCalculation(Fixture.Calc);
+  for (const TFileKind kind : {TFileKind::Calculation, TFileKind::Template}) {
+    const TBytes valid = WriteFileImage(Fixture.Calc, TRecordFormat{kind, 32}, ".");
+    for (const TBytes& input : DamagedCopies(valid, 300, 300))
+      EXPECT_EQ(fuzz::FuzzCalculationReader(input.data(), input.size()), 0);
+  }
+  // An older sub-version reads other fields at the same places.
+  const TBytes older = WriteFileImage(Fixture.Calc, TRecordFormat{TFileKind::Calculation, 25}, ".");
+  for (const TBytes& input : DamagedCopies(older, 100, 100))
+    EXPECT_EQ(fuzz::FuzzCalculationReader(input.data(), input.size()), 0);
 }
 
 TEST_F(FuzzCorpusTest, LegacyReaderSurvivesDamagedFiles) {

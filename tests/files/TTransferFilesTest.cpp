@@ -123,6 +123,8 @@ TEST(TransferExportTest, WritesTheSectionsKeysAndChecksumOfACalculation) {
       "Reference=\"R-1\"\r\n"
       "DespatchDisabled=0\r\n"
       "ShexDisabled=0\r\n"
+      "Locked=0\r\n"
+      "ProRataPerPort=0\r\n"
       "[PRLn001]\r\n"
       "Partner=\"Cargill\"\r\n"
       "Quantity=6000\r\n"
@@ -141,6 +143,7 @@ TEST(TransferExportTest, WritesTheSectionsKeysAndChecksumOfACalculation) {
       "ShexOption=-1\r\n"
       "ShexStartDay=-1\r\n"
       "ShexEndDay=-1\r\n"
+      "UseTieredDemurrage=0\r\n"
       "[PI001Ln001]\r\n"
       "Text=\"Arrived\\nroads\"\r\n"
       "Date=2024-03-06\r\n"
@@ -151,12 +154,67 @@ TEST(TransferExportTest, WritesTheSectionsKeysAndChecksumOfACalculation) {
       "Condition=5\r\n"
       "PctDisplayString=\"50.00\"\r\n"
       "Pct=50\r\n"
-      "Remark=\"C:\\\\new\"\r\n";
+      "Remark=\"C:\\\\new\"\r\n"
+      "[Tier001Ln001]\r\n"
+      "FromDay=0\r\n"
+      "FromTimeInMinutes=0\r\n";
   const std::string expected = body + TransferChecksumLine(TransferTextChecksum(body)) + "\r\n";
   EXPECT_EQ(f.PlainText(file), expected);
   EXPECT_EQ(ReadBytes(file), ScrambleTransferText(expected, {0x1111, 0x2222, 0x3333, 0x4444}));
   EXPECT_TRUE(f.Messages.Texts.empty());
   EXPECT_EQ(f.Dialogs.Log, std::vector<std::string>{"progress: Exporting Calculation"});
+}
+
+TEST(TransferExportTest, WritesTiersPerPortQuantitiesAndTheLockAfterTheKeysBefore) {
+  TTransferFixture f;
+  f.Calc.Voyage.Locked = true;
+  f.Calc.Voyage.ProRataPerPort = true;
+  TPortItem& port = f.Calc.Ports.GetItem(0);
+  port.PortData.PortName = "Rotterdam";
+  port.PortData.UseTieredDemurrage = true;
+  TTieredRates& tiers = port.TieredDemurrageRates;
+  tiers.DefaultsFrom(38000);
+  TTieredRate& second = tiers.Add();
+  second.FromDay = 3;
+  second.FromTimeInMinutes = 360;
+  second.Rate = 45000.5;
+  tiers.Add(); // an empty tier keeps its place
+  f.Calc.Ports.Add().PortData.PortName = "Antwerp";
+  TProRataItem& partner = f.Calc.ProRata.Add();
+  partner.ProRataRec.Charterer = "Cargill";
+  partner.GetPortDetails(0).SetQuantity(3500.5);
+  partner.GetPortDetails(0).SetSharedMinutes(90); // no detail for the second port
+
+  const std::string file = f.Folder.File("Voyage.ZQA");
+  f.Transfer->ExportCalculationTransfer(file);
+  const std::string text = f.PlainText(file);
+  for (const char* expected :
+       {"ShexDisabled=0\r\nLocked=1\r\nProRataPerPort=1\r\n[PRLn001]\r\n",
+        "[PRLn001]\r\nPartner=\"Cargill\"\r\nPortQuantity001=3500.5\r\n"
+        "PortSharedMinutes001=90\r\n[PortData001]\r\n",
+        "ShexEndDay=-1\r\nUseTieredDemurrage=1\r\n[Tier001Ln001]\r\nFromDay=0\r\n"
+        "FromTimeInMinutes=0\r\nRate=38000\r\n[Tier001Ln002]\r\nFromDay=3\r\n"
+        "FromTimeInMinutes=360\r\nRate=45000.5\r\n[Tier001Ln003]\r\nFromDay=4\r\n"
+        "FromTimeInMinutes=360\r\n[PortData002]\r\n",
+        "UseTieredDemurrage=0\r\n[Tier002Ln001]\r\nFromDay=0\r\nFromTimeInMinutes=0\r\nCRC="})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin\n" << text;
+}
+
+TEST(TransferExportTest, APortWithMoreTiersThanTheCounterTakesIsRefused) {
+  TTransferFixture f;
+  TPortItem& port = f.Calc.Ports.GetItem(0);
+  port.PortData.PortName = "Rotterdam";
+  while (port.TieredDemurrageRates.GetCount() <= MaxTransferTiers)
+    port.TieredDemurrageRates.Add().Rate = 1000;
+  const std::string file = f.Folder.File("Voyage.ZQA");
+  try {
+    f.Transfer->ExportCalculationTransfer(file);
+    FAIL() << "exported";
+  } catch (const ETransferError& error) {
+    EXPECT_STREQ(error.what(), "The port Rotterdam has more than 999 tiered demurrage rates, more "
+                               "than a transfer file can hold.");
+  }
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(TransferExportTest, AHeaderThatReadsAsPlainTextIsDrawnAgain) {
@@ -256,27 +314,174 @@ TEST(TransferImportTest, ACalculationRoundTrips) {
   ASSERT_TRUE(f.Transfer->ImportCalculationTransfer(file));
 
   EXPECT_EQ(f.Transfer->ImportedDisplayName(), "Voyage 12");
-  // What the transfer format does not carry is as a new calculation has it.
+  // What the transfer format does not carry (results and the settings hints) is as a new
+  // calculation has it.
   TVoyageRec voyage = expected.Voyage;
   voyage.VesselName = "MV Omega";
   voyage.total_time_allowed = voyage.total_time_used = voyage.total_time_saved = EmptyInt;
-  voyage.Locked = false;
-  voyage.ProRataPerPort = false;
   voyage.HintProRataCalcMethod = voyage.HintProRataRoundingMethod = 0;
   voyage.HintDemurrageRateUnit = 0;
   EXPECT_EQ(f.Calc.Voyage, voyage);
+  EXPECT_TRUE(f.Calc.Voyage.Locked);
+  EXPECT_TRUE(f.Calc.Voyage.ProRataPerPort);
   EXPECT_EQ(f.Calc.Status.TemplateName, "DryCargo.ZQT");
   ASSERT_EQ(f.Calc.Ports.Count(), 2);
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 2; ++i) {
     ExpectSamePort(f.Calc.Ports.GetItem(i), expected.Ports.GetItem(i));
+    EXPECT_TRUE(f.Calc.Ports.GetItem(i).PortData.UseTieredDemurrage);
+    EXPECT_EQ(f.Calc.Ports.GetItem(i).TieredDemurrageRates,
+              expected.Ports.GetItem(i).TieredDemurrageRates);
+  }
   ASSERT_EQ(f.Calc.ProRata.Count(), 2);
-  EXPECT_EQ(f.Calc.ProRata.GetItem(0).ProRataRec, expected.ProRata.GetItem(0).ProRataRec);
-  EXPECT_EQ(f.Calc.ProRata.GetItem(1).ProRataRec, expected.ProRata.GetItem(1).ProRataRec);
+  for (int i = 0; i < 2; ++i) {
+    const TProRataItem& actual = f.Calc.ProRata.GetItem(i);
+    const TProRataItem& sent = expected.ProRata.GetItem(i);
+    EXPECT_EQ(actual.ProRataRec, sent.ProRataRec);
+    ASSERT_EQ(actual.PortDetailCount(), 2) << "partner " << i;
+    for (int port = 0; port < 2; ++port) {
+      EXPECT_EQ(actual.FindPortDetails(port)->Quantity(), sent.FindPortDetails(port)->Quantity());
+      EXPECT_EQ(actual.FindPortDetails(port)->SharedMinutes(),
+                sent.FindPortDetails(port)->SharedMinutes());
+    }
+  }
 
   EXPECT_EQ(f.Messages.Texts, std::vector<std::string>{MissingTemplateWarning(f)});
   EXPECT_EQ(f.Dialogs.Log, (std::vector<std::string>{"progress: Exporting Calculation",
                                                      "progress: Checking Import File",
                                                      "progress: Importing Calculation"}));
+}
+
+TEST(TransferImportTest, AFileWithoutTheLaterKeysImportsAsBefore) {
+  TTransferFixture f;
+  // The per-port flag survives the clearing of a calculation; the file decides it.
+  f.Calc.Voyage.ProRataPerPort = true;
+  const std::string file = f.Folder.File("Hand.ZQA");
+  WriteBytes(file, Bytes("[ZQLaytimeCalculation]\r\n"
+                         "[Identification]\r\n"
+                         "SubversionCode=27\r\n"
+                         "[CPData]\r\n"
+                         "VesselName=\"Old Peer\"\r\n"
+                         "[PRLn001]\r\n"
+                         "Partner=\"Cargill\"\r\n"
+                         "Quantity=6000\r\n"
+                         "[PortData001]\r\n"
+                         "PortName=\"Santos\"\r\n"
+                         "PortDemurrageRate=12000\r\n"));
+  ASSERT_TRUE(f.Transfer->ImportCalculationTransfer(file));
+  EXPECT_FALSE(f.Calc.Voyage.Locked);
+  EXPECT_FALSE(f.Calc.Voyage.ProRataPerPort);
+  EXPECT_EQ(f.Calc.ProRata.GetItem(0).PortDetailCount(), 0);
+  const TPortItem& port = f.Calc.Ports.GetItem(0);
+  EXPECT_FALSE(port.PortData.UseTieredDemurrage);
+  const TPortItem fresh(f.Calc);
+  EXPECT_EQ(port.TieredDemurrageRates, fresh.TieredDemurrageRates);
+}
+
+TEST(TransferImportTest, TiersAreReadInSectionOrderAndRepairedLikeTheBinaryFiles) {
+  TTransferFixture f;
+  const std::string file = f.Folder.File("Hand.ZQA");
+  WriteBytes(file, Bytes("[ZQLaytimeCalculation]\r\n"
+                         "[Identification]\r\n"
+                         "SubversionCode=27\r\n"
+                         "[PortData001]\r\n"
+                         "UseTieredDemurrage=1\r\n"
+                         "[tier001ln002]\r\n"
+                         "FromDay=5\r\n"
+                         "FromTimeInMinutes=0\r\n"
+                         "Rate=45000\r\n"
+                         "[Tier001Ln001]\r\n"
+                         "FromDay=2\r\n"
+                         "FromTimeInMinutes=720\r\n"
+                         "Rate=38000,5\r\n"
+                         "[Tier002Ln001]\r\n"
+                         "FromDay=9\r\n"));
+  ASSERT_TRUE(f.Transfer->ImportCalculationTransfer(file));
+  const TPortItem& port = f.Calc.Ports.GetItem(0);
+  EXPECT_TRUE(port.PortData.UseTieredDemurrage);
+  // No tier began at day 0, 00:00: one at rate 0 goes in front, as after reading a .ZQL.
+  TTieredRates expected;
+  expected.Add() = TTieredRate{0, 0, 0.0};
+  expected.Add() = TTieredRate{2, 720, 38000.5};
+  expected.Add() = TTieredRate{5, 0, 45000};
+  EXPECT_EQ(port.TieredDemurrageRates, expected);
+  EXPECT_EQ(f.Calc.Ports.Count(), 1); // a tier section of a port that is not there is no port
+}
+
+TEST(TransferImportTest, APortWithMoreTiersThanTheCounterTakesIsDamaged) {
+  TTransferFixture f;
+  std::string text = "[ZQLaytimeCalculation]\r\n[Identification]\r\nSubversionCode=27\r\n"
+                     "[CPData]\r\nVesselName=\"Many Tiers\"\r\n[PortData001]\r\n";
+  for (int i = 1; i <= MaxTransferTiers + 1; ++i)
+    text += "[Tier001Ln" + CounterText(i, 3) + "]\r\nFromDay=" + std::to_string(i) + "\r\n";
+  const std::string file = f.Folder.File("Hand.ZQA");
+  WriteBytes(file, Bytes(text));
+  EXPECT_FALSE(f.Transfer->ImportCalculationTransfer(file));
+  EXPECT_EQ(f.Messages.Texts.back(),
+            "E: The port PORTDATA001 has more than 999 tiered demurrage rates. The file is "
+            "damaged or not a transfer file.");
+  ExpectEmptyCalculation(f.Calc);
+}
+
+TEST(TransferImportTest, PerPortQuantitiesFollowThePortsTheyName) {
+  TTransferFixture f;
+  const std::string file = f.Folder.File("Hand.ZQA");
+  // Ports are read in the order of their section names, and each detail goes with its port.
+  WriteBytes(file, Bytes("[ZQLaytimeCalculation]\r\n"
+                         "[Identification]\r\n"
+                         "SubversionCode=27\r\n"
+                         "[CPData]\r\n"
+                         "ProRataPerPort=1\r\n"
+                         "[PRLn001]\r\n"
+                         "Partner=\"Cargill\"\r\n"
+                         "PortQuantity007=700\r\n"
+                         "PortSharedMinutes002=15\r\n"
+                         "PortQuantity009=900\r\n"
+                         "[PortData007]\r\n"
+                         "[PortData002]\r\n"));
+  ASSERT_TRUE(f.Transfer->ImportCalculationTransfer(file));
+  EXPECT_TRUE(f.Calc.Voyage.ProRataPerPort);
+  ASSERT_EQ(f.Calc.Ports.Count(), 2);
+  const TProRataItem& partner = f.Calc.ProRata.GetItem(0);
+  ASSERT_EQ(partner.PortDetailCount(), 2);
+  EXPECT_EQ(partner.FindPortDetails(0)->Quantity(), 0.0);
+  EXPECT_EQ(partner.FindPortDetails(0)->SharedMinutes(), 15);
+  EXPECT_EQ(partner.FindPortDetails(1)->Quantity(), 700.0);
+  EXPECT_EQ(partner.FindPortDetails(1)->SharedMinutes(), 0);
+}
+
+TEST(TransferImportTest, BytesInMemoryImportLikeTheFileAndLeaveNothingOnDisk) {
+  TTransferFixture f;
+  FillCalculation(f.Calc);
+  const std::string file = f.Folder.File("Voyage 12.ZQA");
+  f.Transfer->ExportCalculationTransfer(file);
+  const std::vector<std::uint8_t> bytes = ReadBytes(file);
+  std::filesystem::remove(file);
+
+  TTransferFixture fromFile;
+  WriteBytes(fromFile.Folder.File("Voyage 12.ZQA"), bytes);
+  ASSERT_TRUE(fromFile.Transfer->ImportCalculationTransfer(fromFile.Folder.File("Voyage 12.ZQA")));
+
+  f.Calc.Clear();
+  f.Messages.Texts.clear();
+  f.Dialogs.Log.clear();
+  f.TemporaryFiles.RemoveAll();
+  ASSERT_TRUE(f.Transfer->ImportCalculationTransfer(TTransferImage{bytes, file}));
+  EXPECT_EQ(f.Transfer->ImportedDisplayName(), "Voyage 12");
+  test::ExpectSameCalculation(f.Calc, fromFile.Calc);
+  EXPECT_EQ(f.Messages.Texts, std::vector<std::string>{MissingTemplateWarning(f)});
+  EXPECT_EQ(f.Dialogs.Log, fromFile.Dialogs.Log);
+  EXPECT_TRUE(f.TemporaryFiles.Paths().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(f.Folder.Path()));
+
+  // A damaged image asks the same questions as a damaged file.
+  std::vector<std::uint8_t> damaged = bytes;
+  damaged[40] ^= 0x20;
+  f.Dialogs.Log.clear();
+  EXPECT_FALSE(f.Transfer->ImportCalculationTransfer(TTransferImage{damaged, file}));
+  EXPECT_EQ(f.Dialogs.Questions(),
+            std::vector<std::string>{"abort/ignore: File checksum error. The file is possibly "
+                                     "invalid or has been damaged or modified. "});
+  ExpectEmptyCalculation(f.Calc);
 }
 
 TEST(TransferImportTest, RealsWrittenUnderACommaLocaleReadUnderAPointLocale) {
@@ -623,6 +828,9 @@ TEST_F(SoFTransferTest, ExportAlwaysUsesTheSuffix000) {
   EXPECT_NE(text.find("[SoF000Ln00002]"), std::string::npos);
   EXPECT_EQ(text.find("CPData"), std::string::npos);
   EXPECT_EQ(text.find("PortData002"), std::string::npos);
+  // The port goes into a calculation that keeps its own tiers (a port item copies none).
+  EXPECT_EQ(text.find("UseTieredDemurrage"), std::string::npos);
+  EXPECT_EQ(text.find("[Tier"), std::string::npos);
   EXPECT_EQ(Sender.Dialogs.Log,
             std::vector<std::string>{"progress: Exporting Port: Port 2 – Zürich"});
 }
@@ -653,6 +861,25 @@ TEST_F(SoFTransferTest, ImportsIntoTheCurrentCalculationByCountStart) {
       {TSoFImportChoice::DoNotImport, "No, I do not want to import this statement now"}};
   EXPECT_EQ(c.Choices, choices);
   EXPECT_EQ(c.Preselected, TSoFImportChoice::NewCalculation);
+}
+
+TEST_F(SoFTransferTest, BytesInMemoryImportLikeTheFileAndLeaveNothingOnDisk) {
+  const std::vector<std::uint8_t> bytes = ReadBytes(File);
+  const TTransferImage image{bytes, File};
+  EXPECT_EQ(Receiver.Transfer->ImportSoFTransfer(image, TCurrentFileImport::Allowed), 1);
+  ASSERT_EQ(Receiver.Calc.Ports.Count(), 3);
+  ExpectSamePort(Receiver.Calc.Ports.GetItem(1), Sender.Calc.Ports.GetItem(1));
+  EXPECT_EQ(Receiver.Dialogs.LastConfirmation.FileName, File);
+  EXPECT_TRUE(Receiver.TemporaryFiles.Paths().empty());
+  // No unscrambled copy beside the name the bytes stand for.
+  const std::filesystem::directory_iterator folder(Sender.Folder.Path());
+  EXPECT_EQ(std::distance(begin(folder), end(folder)), 1);
+
+  TPortItem port(Receiver.Calc);
+  TDataIdentificationRecord identification;
+  ASSERT_TRUE(Receiver.Transfer->ReadSoFTransfer(image, identification, port));
+  EXPECT_EQ(identification.VesselName, "NORDIC STAR");
+  ExpectSamePort(port, Sender.Calc.Ports.GetItem(1));
 }
 
 TEST_F(SoFTransferTest, AnEarlierCountStartGoesFirstAndALaterOneLast) {

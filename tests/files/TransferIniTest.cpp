@@ -51,6 +51,39 @@ TEST(TransferIniTest, ParsesAHandMadeText) {
   EXPECT_EQ(ini.FindValue("Missing", "PortName"), nullptr);
 }
 
+TEST(TransferIniTest, TheFirstOfRepeatedKeysCountsForReadingAndWriting) {
+  TTransferIni ini = TTransferIni::Parse("[PRLn001]\r\n"
+                                         "Quantity=1\r\n"
+                                         "PortQuantity002=2\r\n"
+                                         "portquantity001=3\r\n"
+                                         "[prln001]\r\n"
+                                         "PORTQUANTITY002=4\r\n"
+                                         "PortQuantity001=5\r\n"
+                                         "Partner=6\r\n");
+  const auto value = [&ini](std::string_view key) {
+    const std::string* found = ini.FindValue("PRLN001", key);
+    return found == nullptr ? std::string("(none)") : *found;
+  };
+  EXPECT_EQ(value("PortQuantity001"), "3");
+  EXPECT_EQ(value("PortQuantity002"), "2");
+  EXPECT_EQ(value("partner"), "6");
+  EXPECT_EQ(value("PortQuantity003"), "(none)");
+  EXPECT_EQ(value("PortQuantity00"), "(none)");
+  // Writing replaces the value that reading finds and appends a new key at the end.
+  ini.WriteValue("PRLn001", "PORTQUANTITY001", "7");
+  ini.WriteValue("PRLn001", "Remark", "8");
+  EXPECT_EQ(value("portQuantity001"), "7");
+  EXPECT_EQ(value("Remark"), "8");
+  EXPECT_EQ(ini.ToText(), "[PRLn001]\r\n"
+                          "Quantity=1\r\n"
+                          "PortQuantity002=2\r\n"
+                          "portquantity001=7\r\n"
+                          "PORTQUANTITY002=4\r\n"
+                          "PortQuantity001=5\r\n"
+                          "Partner=6\r\n"
+                          "Remark=8\r\n");
+}
+
 TEST(TransferIniTest, SplitsLinesAtEveryKindOfLineEnd) {
   const std::vector<std::string_view> expected{"a", "b", "", "c", "d"};
   EXPECT_EQ(SplitLines("a\r\nb\n\rc\rd"), expected);
