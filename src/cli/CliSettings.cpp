@@ -142,6 +142,7 @@ const std::vector<TSettingField>& SettingFields() {
     f.push_back({"UIScale", TSettingKind::Real, 0, 0, {}, {}, [](TProgramSettings& s, double v) {
                    s.UIScale = v;
                  }});
+    f.push_back(BooleanField("PrintPortTimeline", &TProgramSettings::PrintPortTimeline));
     return f;
   }();
   return fields;
