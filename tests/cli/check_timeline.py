@@ -10,7 +10,7 @@ svg     the SVG of the tanker example's discharge port, read with xml.etree: one
         mark at the moment the vessel went on demurrage
 png     the PNG form: a PNG image twice as wide as the drawing
 report  the report as PDF read by pdftotext: a time line page per port with the setting on,
-        none and the same text with it off
+        none and the same text with it off; as RTF read by unrtf: the page in words
 usage   a wrong output name and a port the calculation lacks are refused
 """
 
@@ -26,6 +26,7 @@ import xml.etree.ElementTree as ET
 
 SVG = "{http://www.w3.org/2000/svg}"
 CAPTION_MARKER = "\u00ff\u0001\u00ff"
+BEGIN_OF_LAYTIME = CAPTION_MARKER + "Begin of laytime calculation"
 DAY0 = datetime.datetime(1899, 12, 30)
 
 
@@ -92,8 +93,12 @@ def check_svg(tool, examples, built):
     x0, x1 = float(axis.get("x1")), float(axis.get("x2"))
     start, end = iso_minutes(axis.get("data-start")), iso_minutes(axis.get("data-end"))
 
+    # A band per counted period, and one for the time before laytime that the caption of the
+    # laytime start closes.
     periods = [line for line in data["sofResult"]
-               if not line["Remark"].startswith(CAPTION_MARKER)]
+               if not line["Remark"].startswith(CAPTION_MARKER) or
+               (line["Remark"] == BEGIN_OF_LAYTIME and
+                (line["FromDate"], line["FromTime"]) != (line["UntilDate"], line["UntilTime"]))]
     # The axis runs from the laytime start (this port has no pre-advice, no entries and no line
     # before laytime) to completion.
     expect(not data["informative"] and data["PreAdvDate"] is None, "the example changed")
@@ -174,6 +179,15 @@ def check_report(tool, examples, built):
     for text in ("Laytime commences", "Laytime expires", "(2) Vessel arrived at anchorage",
                  "SHEX window", "Counts in full"):
         expect(text in on, f"no {text!r} on the time line pages")
+
+    rtf = os.path.join(tool.work, "report.rtf")
+    tool.run("report", calculation, "--rtf", rtf, "--set", "PrintPortTimeline=1")
+    words = subprocess.run(["unrtf", "--text", rtf], capture_output=True, text=True,
+                           check=True).stdout
+    for text in ("Time line", "Loading at Richards Bay", "Laytime commences",
+                 "(2) Vessel arrived at anchorage, NOR tendered", "Laytime expires",
+                 "Counts in full"):
+        expect(text in words, f"no {text!r} in the RTF")
 
 
 def check_usage(tool, examples, built):

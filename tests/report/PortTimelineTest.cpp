@@ -158,6 +158,7 @@ const TBandCase BandCases[] = {
        t.SoF(0, Monday, 12 * 60, TFactCode::full_tfact, 100);
      },
      {{Kind::BeforeLaytime, At(Monday, 2), At(Monday, 6), 0},
+      {Kind::BeforeLaytime, At(Monday, 6), At(Monday, 8), 1},
       {Kind::Full, At(Monday, 8), At(Monday, 12), 1}}},
     {"SavedTimeAfterCompletionBelongsToNoLine",
      [](PortTimelineTest& t) {

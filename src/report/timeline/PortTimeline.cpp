@@ -1,5 +1,6 @@
 #include "report/timeline/PortTimeline.h"
 
+#include "calc/CountPortTime.h"
 #include "calc/SyntheticLineMarker.h"
 #include "core/DateText.h"
 #include "core/NumberText.h"
@@ -108,6 +109,11 @@ bool KeepsCountingInShex(TFactCode code) {
          code == TFactCode::shinc_tfact || code == TFactCode::shpart_tfact;
 }
 
+bool IsBeginOfLaytimeCaption(std::string_view remark) {
+  return IsSyntheticRemark(remark) &&
+         remark.substr(SyntheticLineMarker.size()) == std::string_view(BeginOfLaytimeText);
+}
+
 double BoundedPct(double pct) {
   if (!(pct > 0.0)) {
     return 0.0;
@@ -205,7 +211,9 @@ private:
     for (int i = 0; i < results.Count(); ++i) {
       const TSoFLine& line = results.GetItem(i);
       const std::optional<TTimelineStamp> until = StampOf(line.UntilDate(), line.UntilTime());
-      if (IsSyntheticRemark(line.Remark()) || !until) {
+      // Of the captions the count inserts, the one that marks the laytime start closes the time
+      // before laytime; the vessel-on-demurrage caption spans no time.
+      if (!until || (IsSyntheticRemark(line.Remark()) && !IsBeginOfLaytimeCaption(line.Remark()))) {
         continue;
       }
       const TDayTime from = results.GetFrom(i);
@@ -387,7 +395,7 @@ private:
           band.Kind != TTimelineBandKind::BeforeLaytime) {
         band.PctText = RealToStr(band.Pct, FSettings.PctDecimals, false, FFormat) + " %";
       }
-      band.Remark = line.Remark();
+      band.Remark = IsSyntheticRemark(line.Remark()) ? std::string() : line.Remark();
       band.FromText = FTexts.Of(band.From, false);
       band.UntilText = FTexts.Of(band.Until, true);
       FTimeline.Bands.push_back(std::move(band));

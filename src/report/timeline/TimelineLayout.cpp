@@ -63,7 +63,7 @@ TKindStyle StyleOf(TTimelineBandKind kind) {
   case TTimelineBandKind::Full:
     return {{true, {0x00, 0x54, 0x8A}, THatch::None, {}}, White, {}, false};
   case TTimelineBandKind::Partial:
-    return {{true, {0x56, 0xB4, 0xE9}, THatch::None, {}}, {0x0B, 0x2A, 0x3C}, {}, false};
+    return {{true, {0x8F, 0xCB, 0xF0}, THatch::None, {}}, {0x0B, 0x2A, 0x3C}, {}, false};
   case TTimelineBandKind::OnDemurrage:
     return {{true, {0xD5, 0x5E, 0x00}, THatch::None, {}}, Ink, {}, false};
   case TTimelineBandKind::NotCounting:
