@@ -1,6 +1,5 @@
 // The result report of a long voyage written as PDF: build, layout with the real font metrics,
 // and the PDF file with its embedded fonts.
-#include "BenchGuiApplication.h"
 #include "calc/CalculateVoyage.h"
 #include "core/Clock.h"
 #include "core/FormatContext.h"
@@ -8,6 +7,7 @@
 #include "model/TCalculation.h"
 #include "report/qt/ReportOutput.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -17,6 +17,21 @@
 
 namespace laytime {
 namespace {
+
+// The PDF writer and the fonts need a GUI application; the benchmark runs headless.
+void EnsureGuiApplication() {
+  static std::unique_ptr<QGuiApplication> app;
+  if (QGuiApplication::instance() != nullptr) {
+    return;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  static int argc = 1;
+  static char name[] = "laytime_bench";
+  static char* argv[] = {name, nullptr};
+  app = std::make_unique<QGuiApplication>(argc, argv);
+}
 
 // `ports` loading ports, each with `lines` statement-of-facts lines of three hours.
 void FillVoyage(TCalculation& calc, int ports, int lines) {

@@ -1,7 +1,6 @@
 // The time line of a port with a long statement of facts, as the statement-of-facts page shows
 // it after each edit: the model built from the calculated port, laid out for a window 1280
 // pixels wide and painted into an image of the window's size.
-#include "BenchGuiApplication.h"
 #include "calc/CalculateVoyage.h"
 #include "core/Locale.h"
 #include "model/TCalculation.h"
@@ -10,15 +9,34 @@
 #include "report/timeline/PortTimeline.h"
 #include "report/timeline/TimelineLayout.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+
 namespace laytime {
 namespace {
 
 constexpr TDayNumber Start = 45355; // Monday 4 March 2024
+
+// Fonts and images need a GUI application; the benchmark runs headless.
+void EnsureGuiApplication() {
+  static std::unique_ptr<QGuiApplication> app;
+  if (QGuiApplication::instance() != nullptr) {
+    return;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  static int argc = 1;
+  static char name[] = "laytime_bench";
+  static char* argv[] = {name, nullptr};
+  app = std::make_unique<QGuiApplication>(argc, argv);
+}
 
 /// One port with `lines` statement-of-facts lines of three hours in a repeating mix of
 /// conditions, a weekend SHEX window and a few informative entries.

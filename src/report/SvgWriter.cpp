@@ -62,19 +62,31 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
   }
 }
 
-std::string Escaped(std::string_view text, bool attribute = true) {
+std::string Escaped(std::string_view text) {
   std::string out;
-  AppendEscaped(out, text, attribute);
+  AppendEscaped(out, text, true);
   return out;
 }
 
-std::string FontFamilies(const std::string& family) {
+/// Appends ` name="value"`; the value must be escaped already.
+void Attribute(std::string& out, std::string_view name, std::string_view value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  out += value;
+  out += '"';
+}
+
+void FontFamilies(std::string& out, const std::string& family) {
   if (family == "Arial") {
-    return "Arial, 'Liberation Sans', Helvetica, sans-serif";
+    out += "Arial, 'Liberation Sans', Helvetica, sans-serif";
+    return;
   }
   std::string plain = family;
   std::replace(plain.begin(), plain.end(), '\'', ' ');
-  return "'" + Escaped(plain) + "', sans-serif";
+  out += '\'';
+  AppendEscaped(out, plain, true);
+  out += "', sans-serif";
 }
 
 /// The hatch patterns a drawing uses, each written once in the document's definitions.
@@ -82,45 +94,63 @@ class TPatterns {
 public:
   /// The id of the pattern of `fill`, made on first use.
   std::string IdOf(const TDrawFill& fill) {
-    const auto found = std::find(FFills.begin(), FFills.end(), fill);
-    if (found != FFills.end()) {
-      return "hatch" + std::to_string(found - FFills.begin());
+    auto found = std::find(FFills.begin(), FFills.end(), fill);
+    if (found == FFills.end()) {
+      FFills.push_back(fill);
+      found = FFills.end() - 1;
     }
-    FFills.push_back(fill);
-    return "hatch" + std::to_string(FFills.size() - 1);
+    return PatternId(static_cast<std::size_t>(found - FFills.begin()));
   }
 
-  std::string Definitions() const {
-    std::string out;
+  void WriteDefinitions(std::string& out) const {
+    const std::string size = Num(HatchSpacing);
+    const std::string middle = Num(HatchSpacing / 2.0);
     for (std::size_t i = 0; i < FFills.size(); ++i) {
       const TDrawFill& fill = FFills[i];
-      const std::string size = Num(HatchSpacing);
-      const std::string middle = Num(HatchSpacing / 2.0);
-      std::string transform;
+      out += "<pattern";
+      Attribute(out, "id", PatternId(i));
+      Attribute(out, "patternUnits", "userSpaceOnUse");
+      Attribute(out, "width", size);
+      Attribute(out, "height", size);
       if (fill.Hatch == THatch::Forward || fill.Hatch == THatch::Cross) {
-        transform = " patternTransform=\"rotate(45)\"";
+        Attribute(out, "patternTransform", "rotate(45)");
       } else if (fill.Hatch == THatch::Backward) {
-        transform = " patternTransform=\"rotate(-45)\"";
+        Attribute(out, "patternTransform", "rotate(-45)");
       }
-      out += "<pattern id=\"hatch" + std::to_string(i) +
-             "\" patternUnits=\"userSpaceOnUse\" width=\"" + size + "\" height=\"" + size + "\"" +
-             transform + ">";
-      out +=
-          "<rect width=\"" + size + "\" height=\"" + size + "\" fill=\"" + Hex(fill.Color) + "\"/>";
-      const std::string stroke = "\" stroke=\"" + Hex(fill.HatchColor) + "\" stroke-width=\"" +
-                                 Num(HatchLineWidth) + "\"/>";
+      out += "><rect";
+      Attribute(out, "width", size);
+      Attribute(out, "height", size);
+      Attribute(out, "fill", Hex(fill.Color));
+      out += "/>";
       if (fill.Hatch != THatch::Horizontal) {
-        out += "<line x1=\"" + middle + "\" y1=\"0\" x2=\"" + middle + "\" y2=\"" + size + stroke;
+        HatchLine(out, middle, "0", middle, size, fill);
       }
       if (fill.Hatch == THatch::Horizontal || fill.Hatch == THatch::Cross) {
-        out += "<line x1=\"0\" y1=\"" + middle + "\" x2=\"" + size + "\" y2=\"" + middle + stroke;
+        HatchLine(out, "0", middle, size, middle, fill);
       }
       out += "</pattern>\n";
     }
-    return out;
   }
 
 private:
+  static std::string PatternId(std::size_t index) {
+    std::string id = "hatch";
+    id += std::to_string(index);
+    return id;
+  }
+
+  static void HatchLine(std::string& out, const std::string& x1, const std::string& y1,
+                        const std::string& x2, const std::string& y2, const TDrawFill& fill) {
+    out += "<line";
+    Attribute(out, "x1", x1);
+    Attribute(out, "y1", y1);
+    Attribute(out, "x2", x2);
+    Attribute(out, "y2", y2);
+    Attribute(out, "stroke", Hex(fill.HatchColor));
+    Attribute(out, "stroke-width", Num(HatchLineWidth));
+    out += "/>";
+  }
+
   std::vector<TDrawFill> FFills;
 };
 
@@ -130,20 +160,31 @@ public:
 
   std::string Write() {
     std::string body;
-    body += "<rect class=\"background\" width=\"" + Num(FDrawing.Width) + "\" height=\"" +
-            Num(FDrawing.Height) + "\" fill=\"" + Hex(FDrawing.Background) + "\"/>\n";
+    body += "<rect class=\"background\"";
+    Attribute(body, "width", Num(FDrawing.Width));
+    Attribute(body, "height", Num(FDrawing.Height));
+    Attribute(body, "fill", Hex(FDrawing.Background));
+    body += "/>\n";
     for (const TDrawItem& item : FDrawing.Items) {
       std::visit([&](const auto& shape) { Write(body, shape); }, item);
     }
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" xml:space=\"preserve\" "
-        "width=\"" +
-        Num(FDrawing.Width) + "\" height=\"" + Num(FDrawing.Height) + "\" viewBox=\"0 0 " +
-        Num(FDrawing.Width) + " " + Num(FDrawing.Height) + "\">\n";
-    const std::string definitions = FPatterns.Definitions();
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
+                      "xml:space=\"preserve\"";
+    Attribute(out, "width", Num(FDrawing.Width));
+    Attribute(out, "height", Num(FDrawing.Height));
+    std::string viewBox = "0 0 ";
+    viewBox += Num(FDrawing.Width);
+    viewBox += ' ';
+    viewBox += Num(FDrawing.Height);
+    Attribute(out, "viewBox", viewBox);
+    out += ">\n";
+    std::string definitions;
+    FPatterns.WriteDefinitions(definitions);
     if (!definitions.empty()) {
-      out += "<defs>\n" + definitions + "</defs>\n";
+      out += "<defs>\n";
+      out += definitions;
+      out += "</defs>\n";
     }
     out += body;
     out += "</svg>\n";
@@ -151,38 +192,42 @@ public:
   }
 
 private:
-  std::string FillAttribute(const TDrawFill& fill) {
+  void Fill(std::string& out, const TDrawFill& fill) {
     if (!fill.Filled) {
-      return " fill=\"none\"";
+      Attribute(out, "fill", "none");
+    } else if (fill.Hatch == THatch::None) {
+      Attribute(out, "fill", Hex(fill.Color));
+    } else {
+      std::string reference = "url(#";
+      reference += FPatterns.IdOf(fill);
+      reference += ')';
+      Attribute(out, "fill", reference);
     }
-    if (fill.Hatch == THatch::None) {
-      return " fill=\"" + Hex(fill.Color) + "\"";
-    }
-    return " fill=\"url(#" + FPatterns.IdOf(fill) + ")\"";
   }
 
-  static std::string StrokeAttributes(const TDrawStroke& stroke) {
+  static void Stroke(std::string& out, const TDrawStroke& stroke) {
     if (stroke.Width <= 0.0) {
-      return {};
+      return;
     }
-    std::string out =
-        " stroke=\"" + Hex(stroke.Color) + "\" stroke-width=\"" + Num(stroke.Width) + "\"";
+    Attribute(out, "stroke", Hex(stroke.Color));
+    Attribute(out, "stroke-width", Num(stroke.Width));
     if (stroke.Dash == TDrawDash::Dashed) {
-      out +=
-          " stroke-dasharray=\"" + Num(3.0 * stroke.Width) + " " + Num(2.0 * stroke.Width) + "\"";
+      std::string dashes = Num(3.0 * stroke.Width);
+      dashes += ' ';
+      dashes += Num(2.0 * stroke.Width);
+      Attribute(out, "stroke-dasharray", dashes);
     }
-    return out;
   }
 
-  static std::string MetaAttributes(const TDrawMeta& meta) {
-    std::string out;
+  static void Meta(std::string& out, const TDrawMeta& meta) {
     if (!meta.Class.empty()) {
-      out += " class=\"" + Escaped(meta.Class) + "\"";
+      Attribute(out, "class", Escaped(meta.Class));
     }
     for (const auto& [name, value] : meta.Data) {
-      out += " data-" + Escaped(name) + "=\"" + Escaped(value) + "\"";
+      std::string attribute = "data-";
+      AppendEscaped(attribute, name, true);
+      Attribute(out, attribute, Escaped(value));
     }
-    return out;
   }
 
   /// Closes an element: with its title as content, or empty.
@@ -199,53 +244,73 @@ private:
   }
 
   void Write(std::string& out, const TDrawRect& rect) {
-    out += "<rect" + MetaAttributes(rect.Meta) + " x=\"" + Num(rect.X) + "\" y=\"" + Num(rect.Y) +
-           "\" width=\"" + Num(std::max(rect.Width, 0.0)) + "\" height=\"" +
-           Num(std::max(rect.Height, 0.0)) + "\"" + FillAttribute(rect.Fill) +
-           StrokeAttributes(rect.Stroke);
+    out += "<rect";
+    Meta(out, rect.Meta);
+    Attribute(out, "x", Num(rect.X));
+    Attribute(out, "y", Num(rect.Y));
+    Attribute(out, "width", Num(std::max(rect.Width, 0.0)));
+    Attribute(out, "height", Num(std::max(rect.Height, 0.0)));
+    Fill(out, rect.Fill);
+    Stroke(out, rect.Stroke);
     Close(out, "rect", rect.Meta);
   }
 
   void Write(std::string& out, const TDrawLine& line) {
-    out += "<line" + MetaAttributes(line.Meta) + " x1=\"" + Num(line.X1) + "\" y1=\"" +
-           Num(line.Y1) + "\" x2=\"" + Num(line.X2) + "\" y2=\"" + Num(line.Y2) + "\"" +
-           StrokeAttributes(line.Stroke);
+    out += "<line";
+    Meta(out, line.Meta);
+    Attribute(out, "x1", Num(line.X1));
+    Attribute(out, "y1", Num(line.Y1));
+    Attribute(out, "x2", Num(line.X2));
+    Attribute(out, "y2", Num(line.Y2));
+    Stroke(out, line.Stroke);
     Close(out, "line", line.Meta);
   }
 
   void Write(std::string& out, const TDrawPolygon& polygon) {
-    out += "<polygon" + MetaAttributes(polygon.Meta) + " points=\"";
-    for (std::size_t i = 0; i < polygon.Points.size(); ++i) {
-      if (i > 0) {
-        out += ' ';
+    out += "<polygon";
+    Meta(out, polygon.Meta);
+    std::string points;
+    for (const TDrawPoint& point : polygon.Points) {
+      if (!points.empty()) {
+        points += ' ';
       }
-      out += Num(polygon.Points[i].X) + "," + Num(polygon.Points[i].Y);
+      points += Num(point.X);
+      points += ',';
+      points += Num(point.Y);
     }
-    out += "\"" + FillAttribute(polygon.Fill) + StrokeAttributes(polygon.Stroke);
+    Attribute(out, "points", points);
+    Fill(out, polygon.Fill);
+    Stroke(out, polygon.Stroke);
     Close(out, "polygon", polygon.Meta);
   }
 
   void Write(std::string& out, const TDrawText& text) {
-    out += "<text" + MetaAttributes(text.Meta) + " x=\"" + Num(text.X) + "\" y=\"" + Num(text.Y) +
-           "\" font-family=\"" + FontFamilies(text.Font.Family) + "\" font-size=\"" +
-           Num(text.Font.Size) + "\"";
+    out += "<text";
+    Meta(out, text.Meta);
+    Attribute(out, "x", Num(text.X));
+    Attribute(out, "y", Num(text.Y));
+    out += " font-family=\"";
+    FontFamilies(out, text.Font.Family);
+    out += '"';
+    Attribute(out, "font-size", Num(text.Font.Size));
     if (text.Font.Bold) {
-      out += " font-weight=\"bold\"";
+      Attribute(out, "font-weight", "bold");
     }
     if (text.Font.Italic) {
-      out += " font-style=\"italic\"";
+      Attribute(out, "font-style", "italic");
     }
     switch (text.Anchor) {
     case TTextAnchor::Start:
       break;
     case TTextAnchor::Middle:
-      out += " text-anchor=\"middle\"";
+      Attribute(out, "text-anchor", "middle");
       break;
     case TTextAnchor::End:
-      out += " text-anchor=\"end\"";
+      Attribute(out, "text-anchor", "end");
       break;
     }
-    out += " fill=\"" + Hex(text.Color) + "\">";
+    Attribute(out, "fill", Hex(text.Color));
+    out += '>';
     if (!text.Meta.Title.empty()) {
       out += "<title>";
       AppendEscaped(out, text.Meta.Title, false);

@@ -30,7 +30,11 @@ std::vector<TEvent> Events(const TPortTimeline& timeline) {
     events.push_back({mark.At, mark.Day, mark.Minute, mark.Caption, TStyle::Bold});
   }
   for (const TTimelineEntry& entry : timeline.Entries) {
-    std::string text = "(" + std::to_string(entry.Number) + ") " + entry.Text;
+    // Appended piece by piece: GCC 12 warns falsely about a literal plus a temporary string.
+    std::string text = "(";
+    text += std::to_string(entry.Number);
+    text += ") ";
+    text += entry.Text;
     if (entry.OffAxis) {
       text += " (outside the time line)";
     }
