@@ -88,6 +88,10 @@ struct TBandCase {
   std::vector<TExpectedBand> Expected;
 };
 
+void PrintTo(const TBandCase& scenario, std::ostream* out) {
+  *out << scenario.Name;
+}
+
 // The fixture's loading port: two days of laytime from Monday 08:00.
 const TBandCase BandCases[] = {
     {"FullUntilLaytimeExpiresThenOnDemurrage",
