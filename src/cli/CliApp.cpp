@@ -27,7 +27,11 @@
 #include "report/ResultReport.h"
 #include "report/RtfWriter.h"
 #include "report/TextRenderer.h"
+#include "report/qt/DrawingFiles.h"
+#include "report/qt/QtFontMetrics.h"
 #include "report/qt/ReportOutput.h"
+#include "report/timeline/PortTimeline.h"
+#include "report/timeline/TimelineLayout.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -60,6 +64,9 @@ std::string UsageText() {
          "                              the calculation as .ZQA when EmailAttachCalculationFile\n"
          "                              is set), the calculation as .ZQA, or the statement of\n"
          "                              facts of port N (0, 1, ...) as .ZQS\n"
+         "  timeline FILE [--port N] -o OUT.svg|OUT.png\n"
+         "                              draw the time line of port N (0, 1, ...; 0 when not\n"
+         "                              given) as SVG or PNG\n"
          "  result-list FOLDER [-o LIST]\n"
          "                              net results of every .ZQL file of the data folder\n"
          "  compare LIST [--folder DIR] compare the net results with a result list\n"
@@ -114,11 +121,12 @@ struct TOptions {
   std::optional<std::string> Folder;
   TMailContent Mail = TMailContent::None;
   std::optional<int> SoFPort;
+  std::optional<int> Port;
 };
 
 bool IsCommand(const std::string& word) {
   return word == "dump" || word == "make" || word == "calc" || word == "report" ||
-         word == "result-list" || word == "compare" || word == "mail";
+         word == "result-list" || word == "compare" || word == "mail" || word == "timeline";
 }
 
 TOptions ParseArguments(const std::vector<std::string>& arguments) {
@@ -189,6 +197,13 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
           throw EUsageError("--sof expects a port number 0, 1, ..., not \"" + text + "\"");
         options.SoFPort = std::stoi(text);
       }
+    } else if (a == "--port") {
+      const std::string text = value(i, a);
+      if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+          }))
+        throw EUsageError("--port expects a port number 0, 1, ..., not \"" + text + "\"");
+      options.Port = std::stoi(text);
     } else if (a.size() > 1 && a[0] == '-') {
       throw EUsageError("unknown option " + a);
     } else if (options.Command.empty()) {
@@ -217,8 +232,9 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
   refuse(options.Mail != TMailContent::None && c != "mail", "--result/--calculation/--sof");
   refuse(options.All && c != "report", "--all");
   refuse(options.Folder.has_value() && c != "compare", "--folder");
+  refuse(options.Port.has_value() && c != "timeline", "--port");
   refuse(options.Output.has_value() && c != "make" && c != "result-list" && c != "report" &&
-             c != "mail",
+             c != "mail" && c != "timeline",
          "-o");
   if (options.Positional.size() != 1)
     throw EUsageError(c + " expects exactly one " +
@@ -233,6 +249,12 @@ TOptions ParseArguments(const std::vector<std::string>& arguments) {
       throw EUsageError("mail needs --result, --calculation or --sof N");
     if (!options.Output)
       throw EUsageError("mail needs -o DRAFT.eml");
+  }
+  if (c == "timeline") {
+    if (!options.Output)
+      throw EUsageError("timeline needs -o OUT.svg or -o OUT.png");
+    if (!DrawingFormatOf(*options.Output))
+      throw EUsageError("timeline writes .svg or .png files, not \"" + *options.Output + "\"");
   }
   if (c == "report") {
     if (options.Report == TReportFormat::None)
@@ -675,7 +697,7 @@ public:
   bool PrepareResult() override {
     const TCalcOutcome outcome = ValidateAndCalculate(FSession.Calculation, FErr);
     if (!outcome.Finding.Valid())
-      FErr << outcome.Finding.Message << "\n";
+      FErr << FindingText(outcome.Finding, FSession.Calculation) << "\n";
     return outcome.Finding.Valid();
   }
   std::optional<int> ChooseProRataShare() override { return FOptions.Partner.value_or(0); }
@@ -760,6 +782,31 @@ int CommandMail(const TOptions& options, TSession& session, std::ostream& err) {
   return static_cast<int>(TExitCode::File);
 }
 
+/// The time line of one port as a picture for sending and for documents: 760 units wide with
+/// its title, legend and the list of informative entries; a PNG at two pixels per unit.
+int CommandTimeline(const TOptions& options, TSession& session, std::ostream& err) {
+  session.LoadDefaultTemplate();
+  session.Load(options.Positional[0]);
+  const int port = options.Port.value_or(0);
+  if (port >= session.Calculation.Ports.Count())
+    throw EUsageError("--port " + std::to_string(port) + ": the calculation has " +
+                      std::to_string(session.Calculation.Ports.Count()) + " port(s)");
+  const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation, err);
+  if (!outcome.Finding.Valid()) {
+    err << FindingText(outcome.Finding, session.Calculation) << "\n";
+    return static_cast<int>(TExitCode::Finding);
+  }
+  const TGuiApplicationScope application;
+  const TFormatContext context{IsoLocale(), session.Settings.DateFormat};
+  const TPortTimeline timeline = BuildPortTimeline(session.Calculation, port, context);
+  const TQtFontMetrics metrics;
+  const TTimelineLayout layout = LayoutTimeline(timeline, TTimelineLayoutOptions{}, metrics);
+  constexpr double PngPixelsPerUnit = 2.0;
+  WriteDrawingFile(layout.Drawing, *options.Output, *DrawingFormatOf(*options.Output),
+                   PngPixelsPerUnit);
+  return static_cast<int>(TExitCode::Done);
+}
+
 int Run(const TOptions& options, std::ostream& out, std::ostream& err) {
   TSession session(options, err);
   const std::string& c = options.Command;
@@ -773,6 +820,8 @@ int Run(const TOptions& options, std::ostream& out, std::ostream& err) {
     return CommandReport(options, session, out, err);
   if (c == "mail")
     return CommandMail(options, session, err);
+  if (c == "timeline")
+    return CommandTimeline(options, session, err);
   // A file that cannot be used gives its reason in the list, and the run goes on.
   TNetResultSource source = [&](const std::string& path) {
     if (!FileExists(path))

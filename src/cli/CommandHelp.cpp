@@ -20,7 +20,7 @@ constexpr std::string_view CommonOptions =
     "Options of every command (laytime-cli --help): --set NAME=VALUE, --defaults,\n"
     "--template-dir DIR, --default-template NAME, --ini FILE, --yes, --no, --quiet.\n";
 
-constexpr std::array<TCommandHelp, 6> Helps{{
+constexpr std::array<TCommandHelp, 8> Helps{{
     {"dump", "Usage: laytime-cli dump FILE [OPTIONS]\n"
              "\n"
              "Prints the calculation or template FILE as one JSON document on standard output,\n"
@@ -44,17 +44,40 @@ constexpr std::array<TCommandHelp, 6> Helps{{
              "\n"
              "  --json                      print the calculated document as JSON instead;\n"
              "                              a finding is {\"valid\": false, \"error\", \"port\",\n"
-             "                              \"line\"} with ports and lines counted from 0\n"},
+             "                              \"line\", \"field\"} with ports and lines counted\n"
+             "                              from 0 and the field the finding concerns\n"},
     {"report", "Usage: laytime-cli report FILE (--pdf|--rtf|--text) OUT [--partner N | --all]\n"
                "                          [OPTIONS]\n"
                "\n"
-               "Validates and calculates FILE and writes its result report to OUT.\n"
+               "Validates and calculates FILE and writes its result report to OUT (- for the\n"
+               "standard output).\n"
                "\n"
                "  --pdf OUT                   as PDF\n"
                "  --rtf OUT                   as RTF\n"
                "  --text OUT                  as plain text\n"
                "  --partner N                 the shares of pro-rata partner N (0, 1, ...)\n"
                "  --all                       one pass over the ports for every partner\n"},
+    {"mail", "Usage: laytime-cli mail FILE (--result [--partner N] | --calculation | --sof N)\n"
+             "                        -o DRAFT.eml [OPTIONS]\n"
+             "\n"
+             "Writes the email draft the program hands to the mail client, without opening it:\n"
+             "the result as PDF (validated and calculated first; with the calculation as .ZQA\n"
+             "when EmailAttachCalculationFile is set), the calculation as .ZQA, or the statement\n"
+             "of facts of one port as .ZQS, with the template's message text.\n"
+             "\n"
+             "  --result                    the result report as PDF\n"
+             "  --partner N                 with --result: the shares of pro-rata partner N\n"
+             "  --calculation               the calculation as a transfer file\n"
+             "  --sof N                     the statement of facts of port N (0, 1, ...)\n"
+             "  -o DRAFT.eml                the draft to write\n"},
+    {"timeline", "Usage: laytime-cli timeline FILE [--port N] -o OUT.svg|OUT.png [OPTIONS]\n"
+                 "\n"
+                 "Validates and calculates FILE and draws the time line of one port: the\n"
+                 "counted periods coloured by how they counted, laytime start, expiry and\n"
+                 "completion, and the informative entries, with a legend.\n"
+                 "\n"
+                 "  --port N                    the port (0, 1, ...; 0 by default)\n"
+                 "  -o OUT                      the picture to write; .svg or .png\n"},
     {"result-list",
      "Usage: laytime-cli result-list FOLDER [-o LIST] [OPTIONS]\n"
      "\n"

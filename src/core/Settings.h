@@ -87,6 +87,8 @@ struct TProgramSettings {
   bool SuppressShexMsg = false;
   bool SuppressShiftingMsg = false;
   double UIScale = 1.0;
+  /// "PrintPortTimeline": a page with the port's time line after each port's result.
+  bool PrintPortTimeline = false;
 };
 
 /// Template settings: the settings block of a template, held with the open calculation.

@@ -67,6 +67,19 @@ struct TReportPicture {
   std::shared_ptr<const TReportImage> Image;
 };
 
+struct TDrawing;
+
+/// A vector picture (see Drawing.h) stretched into its box, measured like a caption's box. The
+/// painters of pages draw it; the RTF and text renderers leave it out, so a band that holds one
+/// is followed by bands that say the same in words.
+struct TReportDrawing {
+  double Left = 0.0;
+  double Top = 0.0;
+  double Width = 0.0;
+  double Height = 0.0;
+  std::shared_ptr<const TDrawing> Drawing;
+};
+
 /// A strip across the page, printed or skipped as a whole.
 struct TReportBand {
   std::string Name; ///< the report's own name for the band, such as qrbPortDetails
@@ -74,6 +87,7 @@ struct TReportBand {
   std::vector<TReportCaption> Captions;
   std::vector<TReportRule> Rules;
   std::vector<TReportPicture> Pictures;
+  std::vector<TReportDrawing> Drawings;
   /// A new page begins after this band (the end of a port's block when more follow).
   bool PageBreakAfter = false;
 };

@@ -12,7 +12,8 @@ namespace laytime {
 /// of captions, each caption at its own tab stop (left, right or centred as the caption is
 /// aligned) so that the columns line up. Rules become paragraph borders over their width. A band
 /// is kept together on one page, and a new page begins after every band marked PageBreakAfter;
-/// all other page breaks are left to the word processor. Pictures are embedded as PNG.
+/// all other page breaks are left to the word processor. Pictures are embedded as PNG;
+/// drawings are left out, as the bands after a drawing give its content in words.
 std::string RenderReportRtf(const TReportDocument& doc);
 
 } // namespace laytime

@@ -86,6 +86,7 @@ template <ProgramSettingsRecord S, class V> void VisitProgramSettings(S& s, V&& 
   visitor.Boolean("SuppressShexMsg", s.SuppressShexMsg);
   visitor.Boolean("SuppressShiftingMsg", s.SuppressShiftingMsg);
   visitor.Real("UIScale", s.UIScale, MinUIScale, MaxUIScale);
+  visitor.Boolean("PrintPortTimeline", s.PrintPortTimeline);
 }
 
 /// Stores a whole number already checked against the setting's range in an integer, byte or

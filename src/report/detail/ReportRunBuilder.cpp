@@ -251,6 +251,11 @@ void TReportRunBuilder::BuildPort() {
   BuildDateTimeInfo();
   BuildStatementOfFacts();
   BuildResults();
+  if (FSettings.PrintPortTimeline) {
+    // The time line is a page of its own after the port's result.
+    FDoc.Body.back().PageBreakAfter = true;
+    BuildTimelinePage();
+  }
   if ((MorePortsFollow() || MorePassesFollow()) && FDoc.Body.size() > firstBand) {
     FDoc.Body.back().PageBreakAfter = true;
   }

@@ -277,6 +277,10 @@ private:
   void BuildProRata();
   void BuildTankerProRata();
   void BuildTankerProRataBalance();
+
+  // ---- The time line page -----------------------------------------------------------------
+  void BuildTimelinePage();
+
   const TResultReport& FReport;
   const TCalculation& FCalc;
   const TVoyageRec& FVoyage;

@@ -1,5 +1,7 @@
 #include "report/qt/ReportPainter.h"
 
+#include "report/Drawing.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -57,6 +59,16 @@ void TReportPainter::PaintBand(QPainter& painter, const TPlacedBand& placed, int
     const QRectF target((left + picture.Left) * k, (top + picture.Top) * k, picture.Width * k,
                         picture.Height * k);
     painter.drawImage(target, ToQImage(*picture.Image));
+  }
+
+  for (const TReportDrawing& drawing : band.Drawings) {
+    if (!drawing.Drawing || drawing.Drawing->Width <= 0.0) {
+      continue;
+    }
+    // Drawn at the scale that makes its width fill the box.
+    FDrawings.Paint(painter, *drawing.Drawing,
+                    QPointF((left + drawing.Left) * k, (top + drawing.Top) * k),
+                    k * drawing.Width / drawing.Drawing->Width);
   }
 
   QPen pen(Qt::black);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "report/ReportDocument.h"
+#include "report/qt/DrawingPainter.h"
 #include "report/qt/QtFontMetrics.h"
 
 class QPainter;
@@ -25,6 +26,7 @@ private:
   const TReportDocument& FDoc;
   TQtFontCache FFonts;
   TQtFontMetrics FMetrics;
+  TDrawingPainter FDrawings;
 };
 
 } // namespace laytime

@@ -92,7 +92,7 @@ TEST_F(SettingsStoreTest, AnEmptyStoreGivesTheDefaultsAndWritingFillsEveryValue)
   std::sort(keys.begin(), keys.end());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(keys, names);
-  EXPECT_EQ(names.size(), 70u);
+  EXPECT_EQ(names.size(), 71u);
   // Switches are whole numbers, as the registry keeps them.
   EXPECT_EQ(written.value(QStringLiteral("ShowErrMsgAsDlg")).toString(), QStringLiteral("1"));
   EXPECT_EQ(written.value(QStringLiteral("PrintSHINC")).toString(), QStringLiteral("0"));
