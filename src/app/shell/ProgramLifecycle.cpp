@@ -2,7 +2,7 @@
 
 #include "app/session/ProgramFolders.h"
 #include "app/session/SettingsStore.h"
-#include "app/shell/TAppSession.h"
+#include "app/session/TAppSession.h"
 #include "app/shell/TInitSettingsDlg.h"
 #include "core/TextUtil.h"
 #include "files/FileErrors.h"

@@ -3,7 +3,7 @@
 #include "app/session/ProgramFolders.h"
 #include "app/shell/ProgramLifecycle.h"
 #include "app/shell/SplashPicture.h"
-#include "app/shell/TAppSession.h"
+#include "app/session/TAppSession.h"
 #include "app/shell/TConfirmImportSoFDlg.h"
 #include "app/shell/TInitSettingsDlg.h"
 #include "app/shell/TMainForm.h"

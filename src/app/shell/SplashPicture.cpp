@@ -1,6 +1,6 @@
 #include "app/shell/SplashPicture.h"
 
-#include "app/shell/AppTitles.h"
+#include "app/session/AppTitles.h"
 #include "core/Environment.h"
 
 #include <QFont>

@@ -2,8 +2,8 @@
 
 #include "ui_TInitSettingsDlg.h"
 
-#include "app/shell/AppTitles.h"
-#include "app/shell/UserDialogs.h"
+#include "app/session/AppTitles.h"
+#include "app/session/UserDialogs.h"
 #include "core/DateText.h"
 #include "core/TextUtil.h"
 

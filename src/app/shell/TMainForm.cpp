@@ -2,7 +2,7 @@
 
 #include "ui_TMainForm.h"
 
-#include "app/shell/TAppSession.h"
+#include "app/session/TAppSession.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "app/shell/TQtUserDialogs.h"
 
-#include "app/shell/AppTitles.h"
+#include "app/session/AppTitles.h"
 #include "app/shell/TConfirmImportSoFDlg.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The user dialogs as Qt's standard dialogs with the icons of the desktop theme.
 #pragma once
 
-#include "app/shell/UserDialogs.h"
+#include "app/session/UserDialogs.h"
 
 #include <QPointer>
 #include <QString>

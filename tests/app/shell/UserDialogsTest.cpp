@@ -4,7 +4,7 @@
 #include "QtTestPrinters.h"
 #include "ScriptedDialogs.h"
 
-#include "app/shell/FileLayerDialogs.h"
+#include "app/session/FileLayerDialogs.h"
 #include "app/shell/TConfirmImportSoFDlg.h"
 #include "app/shell/TQtUserDialogs.h"
 

@@ -2,7 +2,7 @@
 // and answered from a script; a question the script does not expect fails the running test.
 #pragma once
 
-#include "app/shell/UserDialogs.h"
+#include "app/session/UserDialogs.h"
 
 #include <deque>
 #include <optional>

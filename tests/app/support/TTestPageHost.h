@@ -5,7 +5,7 @@
 #include "ScriptedDialogs.h"
 
 #include "app/shell/MainPage.h"
-#include "app/shell/TAppSession.h"
+#include "app/session/TAppSession.h"
 #include "app/widgets/IFieldDialogs.h"
 #include "core/Locale.h"
 

@@ -2,9 +2,9 @@
 // and the start-up receive explicitly.
 #pragma once
 
-#include "app/shell/AppTitles.h"
-#include "app/shell/FileLayerDialogs.h"
-#include "app/shell/UserDialogs.h"
+#include "app/session/AppTitles.h"
+#include "app/session/FileLayerDialogs.h"
+#include "app/session/UserDialogs.h"
 #include "core/FormatContext.h"
 #include "core/Locale.h"
 #include "core/Settings.h"

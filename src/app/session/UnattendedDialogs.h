@@ -2,7 +2,7 @@
 // stream and every question gets its cautious answer.
 #pragma once
 
-#include "app/shell/UserDialogs.h"
+#include "app/session/UserDialogs.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "app/shell/UnattendedDialogs.h"
+#include "app/session/UnattendedDialogs.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/shell/TAppSession.h"
+#include "app/session/TAppSession.h"
 
 #include "core/Errors.h"
 

@@ -1,7 +1,7 @@
 // The file layer's messages and questions, shown through the user dialogs.
 #pragma once
 
-#include "app/shell/UserDialogs.h"
+#include "app/session/UserDialogs.h"
 #include "files/FileEnvironment.h"
 #include "files/TransferDialogs.h"
 
