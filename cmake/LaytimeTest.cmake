@@ -24,16 +24,3 @@ function(laytime_add_qt_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "TZ=UTC;LC_ALL=C;QT_QPA_PLATFORM=offscreen")
 endfunction()
-
-# laytime_add_qt_test(NAME SOURCES... LIBS...): one QtTest executable run by ctest on the
-# offscreen platform, with time zone and locale pinned.
-function(laytime_add_qt_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  find_package(Qt6 REQUIRED COMPONENTS Test)
-  add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-  add_test(NAME ${name} COMMAND ${name} -platform offscreen)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "TZ=UTC;LC_ALL=C;QT_QPA_PLATFORM=offscreen")
-endfunction()
