@@ -118,14 +118,22 @@ private slots:
   void PlaceholderReplacesTheSelection_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("placeholder");
-    QTest::newRow("vessel") << "Vessel's name" << "%vessel%";
-    QTest::newRow("C/P no.") << "C/P no." << "%cpno%";
-    QTest::newRow("C/P date") << "C/P date" << "%cpdate%";
-    QTest::newRow("port") << "Port name" << "%port%";
-    QTest::newRow("company") << "Company name" << "%company%";
-    QTest::newRow("user") << "User name" << "%user%";
-    QTest::newRow("date") << "Actual date" << "%date%";
-    QTest::newRow("time") << "Actual time" << "%time%";
+    QTest::newRow("vessel") << "Vessel's name"
+                            << "%vessel%";
+    QTest::newRow("C/P no.") << "C/P no."
+                             << "%cpno%";
+    QTest::newRow("C/P date") << "C/P date"
+                              << "%cpdate%";
+    QTest::newRow("port") << "Port name"
+                          << "%port%";
+    QTest::newRow("company") << "Company name"
+                             << "%company%";
+    QTest::newRow("user") << "User name"
+                          << "%user%";
+    QTest::newRow("date") << "Actual date"
+                          << "%date%";
+    QTest::newRow("time") << "Actual time"
+                          << "%time%";
   }
 
   void PlaceholderReplacesTheSelection() {
