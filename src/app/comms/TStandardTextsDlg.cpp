@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QShortcut>
 
 namespace laytime {
 namespace {
@@ -26,6 +27,17 @@ TStandardTextsDlg::TStandardTextsDlg(QWidget* parent)
   FUi->tabTexts->addTab(QStringLiteral("Email with statement of facts"));
   FUi->tabTexts->setExpanding(false);
   connect(FUi->tabTexts, &QTabBar::currentChanged, this, &TStandardTextsDlg::ShowTab);
+  // The tabs change from the keyboard as in any tabbed dialog, while the editor has the focus.
+  const auto stepTab = [this](int step) {
+    const int count = FUi->tabTexts->count();
+    FUi->tabTexts->setCurrentIndex((FUi->tabTexts->currentIndex() + step + count) % count);
+  };
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(1); });
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(-1); });
   connect(FUi->memoText, &QPlainTextEdit::textChanged, this, [this] {
     if (!FLoading)
       FTemplateDataModified = true;

@@ -101,6 +101,26 @@ private slots:
     QVERIFY(!settings.EmailAttachCalculationFile);
   }
 
+  void KeysChangeTheTabFromTheEditor_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << "C";
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "C";
+    QTest::newRow("Ctrl+PgUp wraps") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << "S";
+  }
+
+  void KeysChangeTheTabFromTheEditor() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    TStandardTextsDlg dialog;
+    dialog.LoadFrom(Texts("R", "C", "S"), TProgramSettings{});
+    Show(dialog);
+    QTest::keyClick(dialog.Editor(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(dialog.Editor()->toPlainText(), shown);
+  }
+
   void LoadingAgainStartsOnTheFirstTabUnmodified() {
     TStandardTextsDlg dialog;
     const TProgramSettings settings;
