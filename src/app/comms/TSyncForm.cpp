@@ -7,6 +7,7 @@
 #include "sync/SyncErrors.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 
 #include <exception>
 
@@ -94,6 +95,8 @@ void TSyncForm::ShowProgress(int position, int maximum) {
 void TSyncForm::ShowRunning(bool running) {
   FUi->btnCancel->setVisible(running);
   FUi->btnClose->setVisible(!running);
+  // At once, so that the button shown takes the other's place before the run goes on.
+  layout()->activate();
   QPushButton* shown = running ? FUi->btnCancel : FUi->btnClose;
   shown->setDefault(true);
   if (isVisible())

@@ -28,11 +28,11 @@ struct TProgramSettings;
 /// window repaints and Cancel is seen between files; the dialog blocks the main window while
 /// it is shown, so that no other command runs during a run. The open calculation is not
 /// touched: the files are read from the data folder.
-class TSyncForm : public QDialog, private ISyncView {
+class TSyncForm : public QDialog, public ISyncView {
   Q_OBJECT
 
 public:
-  TSyncForm(IUserDialogs& dialogs, QWidget* parent = nullptr);
+  explicit TSyncForm(IUserDialogs& dialogs, QWidget* parent = nullptr);
   ~TSyncForm() override;
 
   /// Shows the dialog and runs the full synchronisation of the settings' data folder. A refused
@@ -49,17 +49,18 @@ public:
   QPushButton* CancelButton() const;
   QPushButton* CloseButton() const;
 
+  // What a run shows; public so that a run can be shown without a portal (screenshots).
+  void ShowStatus(const QString& text) override;
+  void ShowProgress(int position, int maximum) override;
+  void ShowRunning(bool running) override;
+  void ShowFile(const TSyncFileReport& report) override;
+
 protected:
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
 
 private:
-  void ShowStatus(const QString& text) override;
-  void ShowProgress(int position, int maximum) override;
-  void ShowRunning(bool running) override;
-  void ShowFile(const TSyncFileReport& report) override;
-
   std::unique_ptr<Ui::TSyncForm> FUi;
   IUserDialogs& FDialogs;
   TDataFolderSync FSync;
