@@ -13,8 +13,14 @@
 namespace laytime {
 namespace {
 
-QString FromStd(const std::string& text) {
-  return QString::fromStdString(text);
+// The texts keep their line breaks as CR LF, as the mails, templates and transfer files have
+// them; the editor works with LF alone.
+QString ForEditor(const std::string& text) {
+  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string FromEditor(QString text) {
+  return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
 }
 
 } // namespace
@@ -59,8 +65,8 @@ QCheckBox* TStandardTextsDlg::AttachCalculation() const {
 }
 
 void TStandardTextsDlg::LoadFrom(const TTemplateSettings& texts, const TProgramSettings& settings) {
-  FTexts = {FromStd(texts.MailTextResults), FromStd(texts.MailTextCalculation),
-            FromStd(texts.MailTextSoF)};
+  FTexts = {ForEditor(texts.MailTextResults), ForEditor(texts.MailTextCalculation),
+            ForEditor(texts.MailTextSoF)};
   FUi->chkAttachCalculation->setChecked(settings.EmailAttachCalculationFile);
   // The first tab may be current already, when no change signal would show its text.
   FShownTab = ResultTab;
@@ -77,9 +83,9 @@ void TStandardTextsDlg::LoadFrom(const TTemplateSettings& texts, const TProgramS
 
 void TStandardTextsDlg::StoreInto(TTemplateSettings& texts, TProgramSettings& settings) {
   FTexts[FShownTab] = FUi->memoText->toPlainText();
-  texts.MailTextResults = FTexts[ResultTab].toStdString();
-  texts.MailTextCalculation = FTexts[CalculationTab].toStdString();
-  texts.MailTextSoF = FTexts[SoFTab].toStdString();
+  texts.MailTextResults = FromEditor(FTexts[ResultTab]);
+  texts.MailTextCalculation = FromEditor(FTexts[CalculationTab]);
+  texts.MailTextSoF = FromEditor(FTexts[SoFTab]);
   settings.EmailAttachCalculationFile = FUi->chkAttachCalculation->isChecked();
 }
 

@@ -121,6 +121,22 @@ private slots:
     QCOMPARE(dialog.Editor()->toPlainText(), shown);
   }
 
+  void LineBreaksStayCrLf() {
+    TStandardTextsDlg dialog;
+    TProgramSettings settings;
+    dialog.LoadFrom(Texts("Dear Sir,\r\n\r\nregards", "", "one\r\ntwo"), settings);
+    Show(dialog);
+    QCOMPARE(dialog.Editor()->toPlainText(), QStringLiteral("Dear Sir,\n\nregards"));
+    QTest::keyClick(dialog.Editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(dialog.Editor(), Qt::Key_Return);
+    QTest::keyClicks(dialog.Editor(), "Ann");
+
+    TTemplateSettings stored;
+    dialog.StoreInto(stored, settings);
+    QCOMPARE(stored.MailTextResults, std::string("Dear Sir,\r\n\r\nregards\r\nAnn"));
+    QCOMPARE(stored.MailTextSoF, std::string("one\r\ntwo"));
+  }
+
   void LoadingAgainStartsOnTheFirstTabUnmodified() {
     TStandardTextsDlg dialog;
     const TProgramSettings settings;
