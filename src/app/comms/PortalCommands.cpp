@@ -3,6 +3,7 @@
 #include "app/comms/TBusyCursor.h"
 #include "app/comms/TRegisterDlg.h"
 #include "app/comms/TSyncForm.h"
+#include "app/comms/TUserInputBlock.h"
 #include "app/session/TAppSession.h"
 #include "sync/PortalAddresses.h"
 #include "sync/SyncCommands.h"
@@ -29,6 +30,7 @@ void UploadSavedFile(TAppSession& session, const std::string& savedPath) {
   std::string failure;
   try {
     const TBusyCursor busy;
+    const TUserInputBlock blocked;
     UploadAfterSave(session.Settings, QString::fromStdString(savedPath));
   } catch (const std::exception& error) {
     failure = SyncFailureMessage(error).value_or(error.what());

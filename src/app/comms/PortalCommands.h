@@ -29,8 +29,9 @@ void SynchronizeToPortal(TSyncForm& form, TAppSession& session, const TPortalHoo
                          QWidget* parent);
 
 /// After a successful save of `savedPath`: when "SyncToAnalytics" and "SyncOnSave" are on, the
-/// file is uploaded unless the portal holds it already. A refused token or request, and any
-/// other failure, is shown as an error; the saved file stays saved.
+/// file is uploaded unless the portal holds it already. The windows repaint meanwhile but take
+/// no input. A refused token or request, and any other failure, is shown as an error; the saved
+/// file stays saved.
 void UploadSavedFile(TAppSession& session, const std::string& savedPath);
 
 } // namespace laytime

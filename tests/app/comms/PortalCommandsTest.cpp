@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -267,6 +268,25 @@ private slots:
                                       "authentication token is correct"});
     QVERIFY(!form.isVisible());
     QVERIFY(tenant.RecordNames().isEmpty());
+  }
+
+  void KeysTypedDuringTheUploadAreNotTaken() {
+    TTestPageHost host;
+    TPortalTenant tenant;
+    ConfigureSync(host.Session().Settings, tenant, FFolder.path());
+    host.Session().Settings.SyncOnSave = true;
+    const QString saved = WriteCalculation(FFolder.path(), "Saved.ZQL", "Saved");
+    QLineEdit field;
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QTimer::singleShot(0, &field, [&field] { QTest::keyClicks(&field, "typed"); });
+
+    UploadSavedFile(host.Session(), saved.toStdString());
+
+    QCOMPARE(tenant.RecordNames(), QStringList{"Saved.ZQL"});
+    QCOMPARE(field.text(), QString());
+    QTest::keyClicks(&field, "after");
+    QCOMPARE(field.text(), QStringLiteral("after"));
   }
 
   void UploadAfterSavingFollowsTheSettings_data() {
