@@ -14,8 +14,8 @@ namespace laytime {
 TConfigurationCommand::TConfigurationCommand(TAppSession& session, IConfigurationHost& host,
                                              IFieldDialogs& fieldDialogs, const IClock& clock,
                                              QWidget* parent)
-    : FSession(session), FHost(host), FFieldDialogs(fieldDialogs), FClock(clock),
-      FParent(parent), FRun([](TFormConfig& dialog) { return dialog.exec(); }) {}
+    : FSession(session), FHost(host), FFieldDialogs(fieldDialogs), FClock(clock), FParent(parent),
+      FRun([](TFormConfig& dialog) { return dialog.exec(); }) {}
 
 void TConfigurationCommand::Execute() {
   FHost.ExitActivePage();

@@ -34,8 +34,8 @@ public:
 
   /// The session, the host, the dialogs and the clock must outlive the command. `parent` is
   /// the dialog's parent window.
-  TConfigurationCommand(TAppSession& session, IConfigurationHost& host,
-                        IFieldDialogs& fieldDialogs, const IClock& clock, QWidget* parent);
+  TConfigurationCommand(TAppSession& session, IConfigurationHost& host, IFieldDialogs& fieldDialogs,
+                        const IClock& clock, QWidget* parent);
 
   /// Replaces the modal run of the dialog.
   void SetDialogRunner(TRunDialog run) { FRun = std::move(run); }

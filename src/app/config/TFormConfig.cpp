@@ -38,10 +38,10 @@ constexpr const char* ModifyQuestion =
 
 /// The counting conditions whose standard remarks the dialog edits.
 constexpr std::array<TFactCode, 14> RemarkConditions = {
-    TFactCode::full_tfact,      TFactCode::rain_tfact,          TFactCode::ntc_tfact,
-    TFactCode::sntc_tfact,      TFactCode::htc_tfact,           TFactCode::part_tfact,
-    TFactCode::alwpart_tfact,   TFactCode::excl_tfact,          TFactCode::wait_tfact,
-    TFactCode::shinc_tfact,     TFactCode::shpart_tfact,        TFactCode::CQDNormal_tfact,
+    TFactCode::full_tfact,          TFactCode::rain_tfact,         TFactCode::ntc_tfact,
+    TFactCode::sntc_tfact,          TFactCode::htc_tfact,          TFactCode::part_tfact,
+    TFactCode::alwpart_tfact,       TFactCode::excl_tfact,         TFactCode::wait_tfact,
+    TFactCode::shinc_tfact,         TFactCode::shpart_tfact,       TFactCode::CQDNormal_tfact,
     TFactCode::FullDetention_tfact, TFactCode::PartDetention_Tfact};
 
 /// Title font style bits.
@@ -102,8 +102,7 @@ bool FolderExists(const QLineEdit& field) {
 }
 
 std::string RangeMessage(int minimum, int maximum) {
-  return "Value not in valid range of " + std::to_string(minimum) + ".." +
-         std::to_string(maximum);
+  return "Value not in valid range of " + std::to_string(minimum) + ".." + std::to_string(maximum);
 }
 
 std::string WithFolder(const QLineEdit& field) {
@@ -170,8 +169,7 @@ void TFormConfig::ConnectControls() {
           &TFormConfig::BrowseDefaultTemplate);
   connect(FUi->btnTestConnection, &QPushButton::clicked, this, &TFormConfig::TestConnection);
   connect(FUi->edtSyncToken, &QLineEdit::textEdited, this, [this] { FTokenEdited = true; });
-  connect(FUi->cbxDateFormat, &QComboBox::currentIndexChanged, this,
-          &TFormConfig::ShowDateSamples);
+  connect(FUi->cbxDateFormat, &QComboBox::currentIndexChanged, this, &TFormConfig::ShowDateSamples);
   connect(FUi->spnLogoScale, &QSpinBox::valueChanged, this, &TFormConfig::ShowLogo);
   connect(FUi->btnBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(FUi->btnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -222,8 +220,7 @@ void TFormConfig::LoadPrintTitle() {
     FUi->cbxTitleFont->setCurrentFont(QFont(Q(FTitleFontName)));
     FUi->cbxTitleFont->setEditText(Q(FTitleFontName));
   }
-  FUi->spnTitleSize->setValue(settings.ReportTitleFontSize < 2 ? 10
-                                                               : settings.ReportTitleFontSize);
+  FUi->spnTitleSize->setValue(settings.ReportTitleFontSize < 2 ? 10 : settings.ReportTitleFontSize);
   const std::uint8_t style = settings.ReportTitleFontStyle;
   FUi->chkTitleBold->setChecked((style & StyleBold) != 0);
   FUi->chkTitleItalic->setChecked((style & StyleItalic) != 0);
@@ -278,9 +275,8 @@ void TFormConfig::ConditionChanged() {
   QListWidgetItem* item = FUi->lstConditions->currentItem();
   FCurrentCondition = item ? item->data(Qt::UserRole).toInt() : -1;
   FUi->memRemarks->setPlainText(
-      FCurrentCondition < 0
-          ? QString()
-          : JoinLines(FRemarkLists[static_cast<std::size_t>(FCurrentCondition)]));
+      FCurrentCondition < 0 ? QString()
+                            : JoinLines(FRemarkLists[static_cast<std::size_t>(FCurrentCondition)]));
 }
 
 void TFormConfig::StoreConditionRemarks() {
@@ -293,10 +289,9 @@ void TFormConfig::StoreConditionRemarks() {
 void TFormConfig::LoadCalculation() {
   const TTemplateSettings& settings = FSession.Calculation.TemplateSettings;
   const TPortMode mode = settings.DefaultPortMode;
-  const bool reversible = mode == TPortMode::LoadingReversible ||
-                          mode == TPortMode::DischargingReversible ||
-                          mode == TPortMode::LoadDischReversible ||
-                          mode == TPortMode::AllReversible;
+  const bool reversible =
+      mode == TPortMode::LoadingReversible || mode == TPortMode::DischargingReversible ||
+      mode == TPortMode::LoadDischReversible || mode == TPortMode::AllReversible;
   FUi->rbReversible->setChecked(reversible);
   FUi->rbAveraged->setChecked(mode == TPortMode::AllAverage);
   FUi->rbNonReversible->setChecked(!reversible && mode != TPortMode::AllAverage);
@@ -374,8 +369,8 @@ void TFormConfig::SelectLogo() {
   TFileDialogRequest request;
   request.Title = "Select logo picture";
   request.Filter = "Pictures|" + S(masks.join(QLatin1Char(';')));
-  request.StartFolder =
-      FLogoFileName.empty() ? FSession.Settings.TemplatePath
+  request.StartFolder = FLogoFileName.empty()
+                            ? FSession.Settings.TemplatePath
                             : std::filesystem::path(FLogoFileName).parent_path().string();
   const std::optional<std::string> chosen = FSession.Dialogs().OpenFileName(request);
   if (!chosen)
@@ -383,8 +378,8 @@ void TFormConfig::SelectLogo() {
   QImageReader reader(Q(*chosen));
   const QImage picture = reader.read();
   if (picture.isNull()) {
-    FSession.Dialogs().ShowError("The picture " + *chosen + " cannot be read: " +
-                                 S(reader.errorString()));
+    FSession.Dialogs().ShowError("The picture " + *chosen +
+                                 " cannot be read: " + S(reader.errorString()));
     return;
   }
   FLogo = picture;
@@ -406,10 +401,9 @@ void TFormConfig::PreviewLogo() {
   preview->setAttribute(Qt::WA_DeleteOnClose);
   preview->setWindowTitle(tr("Logo preview"));
   auto* picture = new QLabel(preview);
-  picture->setPixmap(QPixmap::fromImage(shown).scaled(std::max(shown.width() / scale, 1),
-                                                      std::max(shown.height() / scale, 1),
-                                                      Qt::KeepAspectRatio,
-                                                      Qt::SmoothTransformation));
+  picture->setPixmap(QPixmap::fromImage(shown).scaled(
+      std::max(shown.width() / scale, 1), std::max(shown.height() / scale, 1), Qt::KeepAspectRatio,
+      Qt::SmoothTransformation));
   auto* layout = new QVBoxLayout(preview);
   layout->addWidget(picture);
   preview->show();
@@ -481,12 +475,11 @@ void TFormConfig::done(int result) {
   if (!CheckInput())
     return;
   const TVoyageRec& voyage = FSession.Calculation.Voyage;
-  const TSwitchAnswer despatch =
-      AskSwitch(FUi->rbDespatchDisabled->isChecked(), voyage.DespatchDisabled,
-                "Despatch calculation disabled in template.",
-                "Despatch calculation enabled in template.",
-                "This will clear all despatch rates in the current calculation and may cause "
-                "different calculation results.");
+  const TSwitchAnswer despatch = AskSwitch(
+      FUi->rbDespatchDisabled->isChecked(), voyage.DespatchDisabled,
+      "Despatch calculation disabled in template.", "Despatch calculation enabled in template.",
+      "This will clear all despatch rates in the current calculation and may cause "
+      "different calculation results.");
   if (despatch == TSwitchAnswer::Cancelled)
     return;
   const TSwitchAnswer shex = AskSwitch(
@@ -521,9 +514,9 @@ bool TFormConfig::CheckInput() {
     int Minimum;
     int Maximum;
   };
-  for (const TRange& range : {TRange{FUi->edtNumDecimals, 0, 7}, TRange{FUi->edtPctDecimals, 2, 7},
-                              TRange{FUi->edtDayDecimals, 2, 7},
-                              TRange{FUi->edtPortTimeLimit, 2, 90}}) {
+  for (const TRange& range :
+       {TRange{FUi->edtNumDecimals, 0, 7}, TRange{FUi->edtPctDecimals, 2, 7},
+        TRange{FUi->edtDayDecimals, 2, 7}, TRange{FUi->edtPortTimeLimit, 2, 90}}) {
     const std::int32_t value = range.Field->Value();
     // The empty value lies below every range.
     if (value < range.Minimum || value > range.Maximum)
@@ -546,10 +539,8 @@ bool TFormConfig::Refuse(QWidget& control, const std::string& message) {
   return false;
 }
 
-TFormConfig::TSwitchAnswer TFormConfig::AskSwitch(bool templateDisabled,
-                                                  bool calculationDisabled,
-                                                  const char* disabledText,
-                                                  const char* enabledText,
+TFormConfig::TSwitchAnswer TFormConfig::AskSwitch(bool templateDisabled, bool calculationDisabled,
+                                                  const char* disabledText, const char* enabledText,
                                                   const char* clearingText) {
   if (templateDisabled == calculationDisabled)
     return TSwitchAnswer::Unchanged;
@@ -611,11 +602,11 @@ void TFormConfig::TakeOverTemplate(TTemplateSettings& settings) {
   settings.ReportTitle = S(FUi->edtTitle->text());
   settings.ReportTitleFontName = FTitleFontName;
   settings.ReportTitleFontSize = static_cast<std::uint8_t>(FUi->spnTitleSize->value());
-  settings.ReportTitleFontStyle = static_cast<std::uint8_t>(
-      (FUi->chkTitleBold->isChecked() ? StyleBold : 0) |
-      (FUi->chkTitleItalic->isChecked() ? StyleItalic : 0) |
-      (FUi->chkTitleUnderline->isChecked() ? StyleUnderline : 0) |
-      (FUi->chkTitleStrikeOut->isChecked() ? StyleStrikeOut : 0));
+  settings.ReportTitleFontStyle =
+      static_cast<std::uint8_t>((FUi->chkTitleBold->isChecked() ? StyleBold : 0) |
+                                (FUi->chkTitleItalic->isChecked() ? StyleItalic : 0) |
+                                (FUi->chkTitleUnderline->isChecked() ? StyleUnderline : 0) |
+                                (FUi->chkTitleStrikeOut->isChecked() ? StyleStrikeOut : 0));
   settings.ReportTitlePosition = FUi->rbTitleLeft->isChecked() ? TitleLeft : TitleCentred;
   settings.LogoFileName = FLogoFileName;
   settings.LogoScale = FUi->spnLogoScale->value();

@@ -101,9 +101,8 @@ private:
 
   bool CheckInput();
   bool Refuse(QWidget& control, const std::string& message);
-  TSwitchAnswer AskSwitch(bool templateDisabled, bool calculationDisabled,
-                          const char* disabledText, const char* enabledText,
-                          const char* clearingText);
+  TSwitchAnswer AskSwitch(bool templateDisabled, bool calculationDisabled, const char* disabledText,
+                          const char* enabledText, const char* clearingText);
   void TakeOver(bool applyDespatch, bool applyShex);
   void TakeOverTemplate(TTemplateSettings& settings);
   void TakeOverProgram(TProgramSettings& settings);

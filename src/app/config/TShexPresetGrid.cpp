@@ -83,7 +83,7 @@ QModelIndex TShexPresetGrid::NextCell(const QModelIndex& current) {
 
 void TShexPresetGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
-  if (!FModel || !previous.isValid() || previous.row() == current.row())
+  if (!FModel || FModel->IsChangingRows() || !previous.isValid() || previous.row() == current.row())
     return;
   if (FModel->IsEmptyRow(previous.row()))
     FModel->RemovePreset(previous.row());

@@ -46,26 +46,29 @@ void TShexPresetModel::Reload() {
 
 int TShexPresetModel::InsertPreset(int row) {
   row = std::clamp(row, 0, rowCount());
+  FChangingRows = true;
   beginInsertRows({}, row, row);
   FPresets.insert(FPresets.begin() + row, TShexRec{});
   endInsertRows();
+  FChangingRows = false;
   return row;
 }
 
 void TShexPresetModel::RemovePreset(int row) {
   if (row < 0 || row >= rowCount())
     return;
+  FChangingRows = true;
   beginRemoveRows({}, row, row);
   FPresets.erase(FPresets.begin() + row);
   endRemoveRows();
+  FChangingRows = false;
 }
 
 void TShexPresetModel::SwapPresets(int row, int other) {
   if (row < 0 || other < 0 || row >= rowCount() || other >= rowCount() || row == other)
     return;
   std::swap(FPresets[static_cast<std::size_t>(row)], FPresets[static_cast<std::size_t>(other)]);
-  emit dataChanged(index(std::min(row, other), 0),
-                   index(std::max(row, other), ColumnCount - 1));
+  emit dataChanged(index(std::min(row, other), 0), index(std::max(row, other), ColumnCount - 1));
 }
 
 bool TShexPresetModel::IsEmptyRow(int row) const {

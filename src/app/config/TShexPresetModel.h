@@ -41,6 +41,9 @@ public:
   /// Swaps the presets of two rows.
   void SwapPresets(int row, int other);
   bool IsEmptyRow(int row) const;
+  /// True while rows are being inserted or removed: the view moves its cursor then, which is
+  /// no leaving of a row by the user.
+  bool IsChangingRows() const { return FChangingRows; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -55,6 +58,7 @@ public:
 private:
   std::vector<TShexRec>& FPresets;
   TFormatContext FFormat;
+  bool FChangingRows = false;
 };
 
 /// "Sunday" for day 0 … "Saturday" for day 6; days of the following week (7..13) by the same
