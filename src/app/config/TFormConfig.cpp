@@ -17,6 +17,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -461,6 +462,14 @@ void TFormConfig::ShowPage(TConfigPage page) {
 
 TConfigPage TFormConfig::CurrentPage() const {
   return static_cast<TConfigPage>(FUi->pctrlConfig->currentIndex());
+}
+
+void TFormConfig::showEvent(QShowEvent* event) {
+  if (const QScreen* host = screen()) {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(size().boundedTo(host->availableGeometry().size() - frame));
+  }
+  QDialog::showEvent(event);
 }
 
 void TFormConfig::done(int result) {

@@ -73,6 +73,11 @@ public:
   /// OK closes only when every check passes and no question was cancelled.
   void done(int result) override;
 
+protected:
+  /// Fits the dialog into the screen, whatever the display scale; the page control then
+  /// scrolls its tabs.
+  void showEvent(QShowEvent* event) override;
+
 private:
   /// How a changed switch reaches the open calculation.
   enum class TSwitchAnswer { Unchanged, TemplateOnly, ApplyToCalculation, Cancelled };

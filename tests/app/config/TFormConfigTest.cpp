@@ -336,7 +336,9 @@ private slots:
     C<QComboBox>("cbxDateFormat").setCurrentIndex(3);
     Click(C<QRadioButton>("rbProRataTime"));
     Click(C<QRadioButton>("rbRatePerHour"));
-    PressOk(*Dialog);
+    // Enter in a field is OK.
+    QTest::keyClick(&C<QLineEdit>("edtEmail"), Qt::Key_Return);
+    QVERIFY(!Dialog->isVisible());
 
     const TProgramSettings& program = F->Session().Settings;
     QCOMPARE(program.Identification.CompanyName, std::string("Quillmark"));
