@@ -352,6 +352,39 @@ private slots:
     QVERIFY(!Dialog->TemplateDataChanged());
   }
 
+  void BrowseButtonsFillTheirFields() {
+    Open();
+    const std::string exportFolder = F->Folder("Export");
+    F->Dialogs().AnswerPath(exportFolder);
+    QTest::mouseClick(&C<QPushButton>("btnBrowseImportPath"), Qt::LeftButton);
+    F->Dialogs().AnswerPath(std::nullopt);
+    QTest::mouseClick(&C<QPushButton>("btnBrowseDataPath"), Qt::LeftButton);
+    F->Dialogs().AnswerPath(F->Folder("Template") + "/Tanker.ZQT");
+    QTest::mouseClick(&C<QPushButton>("btnBrowseDefaultTemplate"), Qt::LeftButton);
+
+    const auto& asked = F->Dialogs().Asked;
+    QCOMPARE(asked.size(), std::size_t(3));
+    QCOMPARE(asked[0].Text, std::string("Select Import Path"));
+    QCOMPARE(asked[0].StartFolder, F->Folder("Import"));
+    QCOMPARE(asked[2].Request.Filter, std::string("Template files|*.ZQT"));
+    QCOMPARE(asked[2].Request.StartFolder, F->Folder("Template"));
+    QCOMPARE(C<QLineEdit>("edtImportPath").text().toStdString(), exportFolder);
+    QCOMPARE(C<QLineEdit>("edtDataPath").text().toStdString(), F->Folder("Data"));
+    QCOMPARE(C<QLineEdit>("edtDefaultTemplate").text(), QString("Tanker"));
+  }
+
+  void EditListKeepsTrimmedTextsInOrder() {
+    Open();
+    F->Host.Fields.AnswerListEditor(QStringList{" Arrived ", "", "NOR tendered"});
+    QTest::mouseClick(&C<QPushButton>("btnEditBeginTexts"), Qt::LeftButton);
+    QCOMPARE(F->Host.Fields.ListEditorStarts.size(), std::size_t(1));
+    QCOMPARE(F->Host.Fields.ListEditorStarts[0], (QStringList{"NOR tendered", "All fast"}));
+    PressOk(*Dialog);
+    QCOMPARE(F->Session().Calculation.TemplateSettings.LaytimeCommencesTexts,
+             (std::vector<std::string>{"Arrived", "NOR tendered"}));
+    QVERIFY(Dialog->TemplateDataChanged());
+  }
+
   void ConditionRemarksDropLaterBlankLines() {
     Open();
     C<QListWidget>("lstConditions").setCurrentRow(1);
