@@ -106,7 +106,7 @@ std::string RangeMessage(int minimum, int maximum) {
   return "Value not in valid range of " + std::to_string(minimum) + ".." + std::to_string(maximum);
 }
 
-std::string WithFolder(const QLineEdit& field) {
+std::string TrimmedText(const QLineEdit& field) {
   return S(field.text().trimmed());
 }
 
@@ -420,7 +420,7 @@ void TFormConfig::BrowseFolder(QLineEdit& field, const char* title) {
 void TFormConfig::BrowseDefaultTemplate() {
   TFileDialogRequest request;
   request.Filter = "Template files|*.ZQT";
-  request.StartFolder = WithFolder(*FUi->edtTemplatePath);
+  request.StartFolder = TrimmedText(*FUi->edtTemplatePath);
   const std::optional<std::string> chosen = FSession.Dialogs().OpenFileName(request);
   if (chosen)
     FUi->edtDefaultTemplate->setText(Q(std::filesystem::path(*chosen).stem().string()));
@@ -509,7 +509,7 @@ bool TFormConfig::CheckInput() {
       return Refuse(*folder, FolderMessage);
   }
   const std::filesystem::path templateFile =
-      std::filesystem::path(WithFolder(*FUi->edtTemplatePath)) /
+      std::filesystem::path(TrimmedText(*FUi->edtTemplatePath)) /
       (S(FUi->edtDefaultTemplate->text().trimmed()) + ".ZQT");
   std::error_code error;
   if (!std::filesystem::is_regular_file(templateFile, error))
@@ -664,10 +664,10 @@ void TFormConfig::TakeOverProgram(TProgramSettings& settings) {
                                     : TProRataCalcMethod::prcOnQuantityForDryCargo;
   settings.ProRataRoundingMethod = static_cast<std::uint8_t>(FUi->cbxRounding->currentIndex());
 
-  settings.DataPath = WithFolder(*FUi->edtDataPath);
-  settings.TemplatePath = WithFolder(*FUi->edtTemplatePath);
-  settings.ImportPath = WithFolder(*FUi->edtImportPath);
-  settings.ExportPath = WithFolder(*FUi->edtExportPath);
+  settings.DataPath = TrimmedText(*FUi->edtDataPath);
+  settings.TemplatePath = TrimmedText(*FUi->edtTemplatePath);
+  settings.ImportPath = TrimmedText(*FUi->edtImportPath);
+  settings.ExportPath = TrimmedText(*FUi->edtExportPath);
   settings.SyncToAnalytics = FUi->chkSyncToAnalytics->isChecked();
   settings.SyncOnSave = FUi->chkSyncOnSave->isChecked();
   if (FTokenEdited)
