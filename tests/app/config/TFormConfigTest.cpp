@@ -473,6 +473,30 @@ private slots:
     QCOMPARE(presets[0].Remark, std::string("Sunday"));
   }
 
+  void UntilDayStaysInTheWeekOfTheFromDay_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("until");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("Friday until Monday") << 5 << 1 << 8;
+    QTest::newRow("Monday until Friday") << 1 << 5 << 5;
+    QTest::newRow("Sunday until Sunday") << 0 << 0 << 0;
+    QTest::newRow("no from day") << int(EmptyTime) << 1 << 1;
+  }
+
+  void UntilDayStaysInTheWeekOfTheFromDay() {
+    QFETCH(int, from);
+    QFETCH(int, until);
+    QFETCH(int, stored);
+    std::vector<TShexRec> presets(1);
+    TShexPresetModel model(presets, F->Session().Format());
+    model.setData(model.index(0, TShexPresetModel::colFromDay), from, Qt::EditRole);
+    model.setData(model.index(0, TShexPresetModel::colUntilDay), until, Qt::EditRole);
+    QCOMPARE(int(presets[0].UntilDay), stored);
+    // A later from day moves the until day back into its week.
+    model.setData(model.index(0, TShexPresetModel::colFromDay), 0, Qt::EditRole);
+    QCOMPARE(int(presets[0].UntilDay), stored % 7);
+  }
+
   void EmptyPresetsAreRemovedOnOk() {
     auto& presets = F->Session().Calculation.TemplateSettings.ShexPresets;
     presets = {TShexRec{}, TShexRec{5, 17 * 60, 8, 8 * 60, "Weekend"}, TShexRec{}};
