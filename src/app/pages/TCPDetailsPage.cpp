@@ -110,6 +110,8 @@ void TCPDetailsPage::ShowFromRecords() {
 
 void TCPDetailsPage::StoreToRecords() {
   TVoyageRec& voyage = FHost.Session().Calculation.Voyage;
+  TickAllWhenNoneTicked();
+  UpdateModeEnabling();
   voyage.PortMode = ChosenPortMode();
   if (FUi->rbtnAlwaysOnDemurrage->isChecked() || FUi->rbtnNotAlwaysOnDemurrage->isChecked())
     voyage.AlwaysOnDemurrage = FUi->rbtnAlwaysOnDemurrage->isChecked();
@@ -165,11 +167,18 @@ void TCPDetailsPage::ShowModeButtons(const TPortModeButtons& buttons) {
   FUi->cbDischargingReversible->setChecked(buttons.DischargingReversible);
 }
 
-void TCPDetailsPage::ModeClicked() {
+void TCPDetailsPage::TickAllWhenNoneTicked() {
   const TPortModeButtons buttons = ModeButtons();
   if (buttons.Reversible && !buttons.AllReversible && !buttons.LoadingReversible &&
       !buttons.DischargingReversible)
     FUi->cbAllReversible->setChecked(true);
+}
+
+void TCPDetailsPage::ModeClicked() {
+  // Unticking "All ports reversible" must stay possible, so that the loading and discharging
+  // boxes can be ticked; the box is ticked again when the page is stored with none ticked.
+  if (sender() == FUi->rbtnReversible)
+    TickAllWhenNoneTicked();
   UpdateModeEnabling();
   TVoyageRec& voyage = FHost.Session().Calculation.Voyage;
   const TPortMode mode = ChosenPortMode();

@@ -45,6 +45,7 @@ private:
   void ShowModeButtons(const TPortModeButtons& buttons);
   TPortModeButtons ModeButtons() const;
   void ModeClicked();
+  void TickAllWhenNoneTicked();
   void UpdateModeEnabling();
   bool TankerMethod() const;
   void StoreCurrencyList();

@@ -631,8 +631,11 @@ void TPortDetailsPage::StoreFields(TPortItem& port) {
 void TPortDetailsPage::CommitInfoEditor() {
   QTableView& grid = *FUi->tblPortInfoGrid;
   QWidget* editor = QApplication::focusWidget();
-  if (!editor || !grid.viewport()->isAncestorOf(editor))
+  if (!editor || !editor->isVisible() || !grid.viewport()->isAncestorOf(editor))
     return;
+  // The editor is the viewport's child; the focus may be inside it (a combo box's text).
+  while (editor->parentWidget() != grid.viewport())
+    editor = editor->parentWidget();
   // Committing through the delegate keeps the cell's own reading of the typed text.
   QAbstractItemDelegate* delegate = grid.itemDelegateForIndex(grid.currentIndex());
   emit delegate->commitData(editor);

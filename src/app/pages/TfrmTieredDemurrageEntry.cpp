@@ -7,6 +7,7 @@
 #include "model/TPortItem.h"
 #include "ui_TfrmTieredDemurrageEntry.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -101,6 +102,16 @@ bool TfrmTieredDemurrageEntry::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void TfrmTieredDemurrageEntry::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  QWidget* focus = QApplication::focusWidget();
+  if (enter && focus && FUi->tblTiers->isAncestorOf(focus)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TfrmTieredDemurrageEntry::accept() {

@@ -49,6 +49,8 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  /// Enter in a cell commits the cell; it does not close the dialog.
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void CurrentRowChanged(int row);
