@@ -38,7 +38,6 @@ void SetRadio(QAbstractButton& button, bool checked) {
 TCPDetailsPage::TCPDetailsPage(IPageHost& host, QWidget* parent)
     : QWidget(parent), FUi(std::make_unique<Ui::TCPDetailsPage>()), FHost(host) {
   FUi->setupUi(this);
-  FBaseFont = font();
   ApplyFormatContext(*this, host.Session().Format());
   FUi->edCPDate->SetFieldDialogs(&host.FieldDialogs());
   FUi->edCPDate->SetCalendarKey(true);
@@ -51,6 +50,7 @@ TCPDetailsPage::TCPDetailsPage(IPageHost& host, QWidget* parent)
   FKeys = new TPageFieldKeys(host, this);
   FKeys->Install(*this);
   FUi->memoInvoiceAddress->installEventFilter(this);
+  FGeometry.Capture(*this);
 
   for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
            FUi->rbtnReversible, FUi->rbtnNonReversible, FUi->rbtnAveraged, FUi->cbAllReversible,
@@ -215,9 +215,7 @@ bool TCPDetailsPage::FocusFinding(const TCalcFinding& finding) {
 }
 
 void TCPDetailsPage::ApplyScale(double scale) {
-  QFont scaled = FBaseFont;
-  scaled.setPointSizeF(FBaseFont.pointSizeF() * scale);
-  setFont(scaled);
+  FGeometry.Apply(scale);
 }
 
 bool TCPDetailsPage::eventFilter(QObject* watched, QEvent* event) {

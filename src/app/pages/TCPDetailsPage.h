@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/pages/PortModeButtons.h"
+#include "app/pages/TScaledGeometry.h"
 #include "app/shell/MainPage.h"
 
-#include <QFont>
 #include <QWidget>
 
 #include <memory>
@@ -53,7 +53,7 @@ private:
   std::unique_ptr<Ui::TCPDetailsPage> FUi;
   IPageHost& FHost;
   TPageFieldKeys* FKeys = nullptr;
-  QFont FBaseFont;
+  TScaledGeometry FGeometry;
 };
 
 } // namespace laytime

@@ -81,7 +81,6 @@ enum TInfoCommand { infoInsert, infoDelete, infoMoveUp, infoMoveDown };
 TPortDetailsPage::TPortDetailsPage(IPageHost& host, QWidget* parent)
     : QWidget(parent), FUi(std::make_unique<Ui::TPortDetailsPage>()), FHost(host) {
   FUi->setupUi(this);
-  FBaseFont = font();
   TAppSession& session = host.Session();
   ApplyFormatContext(*this, session.Format());
 
@@ -218,6 +217,7 @@ TPortDetailsPage::TPortDetailsPage(IPageHost& host, QWidget* parent)
       }
       field->SetDefaultDate(day > 0 ? day : FHost.Session().Format().Clock.Today());
     });
+  FGeometry.Capture(*this);
   ApplyScale(1.0);
 }
 
@@ -1120,15 +1120,18 @@ bool TPortDetailsPage::FocusFinding(const TCalcFinding& finding) {
 }
 
 void TPortDetailsPage::ApplyScale(double scale) {
-  QFont scaled = FBaseFont;
-  scaled.setPointSizeF(FBaseFont.pointSizeF() * scale);
-  setFont(scaled);
+  FGeometry.Apply(scale);
   QTableView& grid = *FUi->tblPortInfoGrid;
-  grid.verticalHeader()->setDefaultSectionSize(static_cast<int>(BaseRowHeight * scale));
-  grid.horizontalHeader()->setMinimumSectionSize(static_cast<int>(BaseRowHeight * scale));
+  const QFontMetrics metrics(FGeometry.ScaledFont(scale));
+  // The base widths fit short dates; a longer date format widens the date column so that
+  // no date is cut off.
+  const int dateWidth = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 12;
+  grid.verticalHeader()->setDefaultSectionSize(
+      std::max(static_cast<int>(BaseRowHeight * scale), metrics.height() + 4));
   for (int column = 0; column < TPortInfoModel::ColumnCount; ++column)
     grid.setColumnWidth(column, static_cast<int>(BaseInfoWidths[column] * scale));
-  FUi->pnlPortContents->setMinimumWidth(0);
+  grid.setColumnWidth(TPortInfoModel::colDate,
+                      std::max(grid.columnWidth(TPortInfoModel::colDate), dateWidth));
 }
 
 } // namespace laytime

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/pages/PortGroup.h"
+#include "app/pages/TScaledGeometry.h"
 #include "app/shell/MainPage.h"
 
-#include <QFont>
 #include <QWidget>
 
 #include <array>
@@ -112,7 +112,7 @@ private:
   IPageHost& FHost;
   TPageFieldKeys* FKeys = nullptr;
   TPortInfoModel* FInfoModel = nullptr;
-  QFont FBaseFont;
+  TScaledGeometry FGeometry;
   std::array<TShownRate, 3> FShownRates{};
   /// The port the fields show; −1 before the first showing.
   int FShownPort = -1;

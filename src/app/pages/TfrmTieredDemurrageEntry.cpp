@@ -70,12 +70,14 @@ TfrmTieredDemurrageEntry::TfrmTieredDemurrageEntry(TPortItem& port, const std::s
   connect(FUi->tblTiers->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { CurrentRowChanged(current.row()); });
   FUi->tblTiers->setCurrentIndex(FModel->index(0, TTieredRatesModel::colRate));
+  FGeometry.Capture(*this);
   ApplyScale(1.0);
 }
 
 TfrmTieredDemurrageEntry::~TfrmTieredDemurrageEntry() = default;
 
 void TfrmTieredDemurrageEntry::ApplyScale(double scale) {
+  FGeometry.Apply(scale);
   QTableView& grid = *FUi->tblTiers;
   grid.verticalHeader()->setDefaultSectionSize(static_cast<int>(BaseRowHeight * scale));
   for (int column = 0; column < TTieredRatesModel::ColumnCount; ++column)

@@ -1,6 +1,7 @@
 // The dialog in which the user enters the demurrage tiers of a port.
 #pragma once
 
+#include "app/pages/TScaledGeometry.h"
 #include "core/Enums.h"
 #include "core/FormatContext.h"
 #include "model/TTieredRates.h"
@@ -60,6 +61,7 @@ private:
   IUserDialogs& FDialogs;
   TTieredRates FRates;
   TTieredRatesModel* FModel = nullptr;
+  TScaledGeometry FGeometry;
 };
 
 } // namespace laytime

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
@@ -393,6 +394,22 @@ private slots:
     QCOMPARE(first.Text, std::string("NOR tendered for discharging"));
     QCOMPARE(port.PortInfoCollection.GetItem(1).FDateTimeInfoRec.Date, Day1 + 1);
     QCOMPARE(grid.model()->index(0, 0).data().toString(), QString("Wed"));
+  }
+
+  void ScaleSetsTheGridGeometry() {
+    TTestPageHost host;
+    TPortDetailsPage page(host);
+    page.ShowFromRecords();
+    page.ApplyScale(1.25);
+    auto& grid = Field<QTableView>(page, "tblPortInfoGrid");
+    QVERIFY(grid.verticalHeader()->defaultSectionSize() >= 23);
+    QCOMPARE(grid.columnWidth(0), 55);
+    QVERIFY(grid.columnWidth(1) >= 95);
+    QCOMPARE(grid.columnWidth(2), 70);
+    const int font = page.font().pointSize();
+    page.ApplyScale(1.0);
+    QVERIFY(page.font().pointSize() < font);
+    QCOMPARE(grid.columnWidth(0), 44);
   }
 
   void FocusFindingReachesEveryPortField_data() {
