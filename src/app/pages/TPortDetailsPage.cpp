@@ -67,11 +67,31 @@ TLoadUnits LoadUnitsOf(int index) {
 }
 
 int IndexOf(TLoadUnits units) {
-  return units == TLoadUnits::load_undef ? -1 : static_cast<int>(units) - 1;
+  const int index = static_cast<int>(units) - 1;
+  return index >= 0 && index <= 3 ? index : -1;
 }
 
 int WeekdayIndex(std::int32_t day) {
   return day >= 0 && day <= 6 ? day : -1;
+}
+
+/// What a time field shows for a stored value: a time the field cannot show (a damaged file)
+/// shows blank.
+int ShownTime(int stored) {
+  return stored >= 0 && stored <= 1440 ? stored : EmptyTime;
+}
+
+/// A time field's value, or the stored value while the field still shows what it was given,
+/// so that a value the field cannot show is not lost by showing and storing the page.
+std::int16_t TimeFrom(TZQTimeEdit& field, std::int16_t stored) {
+  const TMinuteOfDay value = field.Value();
+  return value == ShownTime(stored) ? stored : value;
+}
+
+/// The same for a weekday list.
+std::int32_t WeekdayFrom(const QComboBox& combo, std::int32_t stored) {
+  const int index = combo.currentIndex();
+  return index == WeekdayIndex(stored) ? stored : index;
 }
 
 enum TInfoCommand { infoInsert, infoDelete, infoMoveUp, infoMoveDown };
@@ -295,7 +315,7 @@ void TPortDetailsPage::FillPort(TCarryForward carry) {
   FUi->cbxLoadUnits->setCurrentIndex(IndexOf(allowance.Units));
   FUi->nedLoadRate->SetValue(allowance.Rate);
   FUi->nedAddAllowDays->SetValue(allowance.AddDays);
-  FUi->edAddAllowTime->SetValue(allowance.AddTime);
+  FUi->edAddAllowTime->SetValue(ShownTime(allowance.AddTime));
   FUi->cbAllPurpose->setChecked(allowance.AllPurpose);
   const bool groupAllowance = allowanceGroup != TPortGroup::Port;
   FUi->cbAllPurpose->setVisible(groupAllowance);
@@ -308,7 +328,7 @@ void TPortDetailsPage::FillPort(TCarryForward carry) {
     plain.setItalic(false);
     child->setFont(plain);
   }
-  FUi->edMinTimeAllowance->SetValue(rec.TankerMinTimeAllowance);
+  FUi->edMinTimeAllowance->SetValue(ShownTime(rec.TankerMinTimeAllowance));
 
   QStringList commences;
   for (const std::string& text : settings.LaytimeCommencesTexts)
@@ -321,10 +341,10 @@ void TPortDetailsPage::FillPort(TCarryForward carry) {
   FUi->cbxLaytimeCompletedText->SetItems(completed);
   FUi->cbxLaytimeCompletedText->setCurrentText(Q(Adapted(rec.LayTimeOpCompleted.Text, rec)));
   FUi->edLaytimeCommencesDate->SetValue(rec.LayTimeCountFrom.Date);
-  FUi->edLaytimeCommencesTime->SetValue(rec.LayTimeCountFrom.Time);
+  FUi->edLaytimeCommencesTime->SetValue(ShownTime(rec.LayTimeCountFrom.Time));
   FUi->stxtCommencesDay->SetValue(rec.LayTimeCountFrom.Date);
   FUi->edLaytimeCompletedDate->SetValue(rec.LayTimeOpCompleted.Date);
-  FUi->edLaytimeCompletedTime->SetValue(rec.LayTimeOpCompleted.Time);
+  FUi->edLaytimeCompletedTime->SetValue(ShownTime(rec.LayTimeOpCompleted.Time));
   FUi->stxtCompletedDay->SetValue(rec.LayTimeOpCompleted.Date);
 
   FUi->cbxShexDefault->clear();
@@ -335,8 +355,8 @@ void TPortDetailsPage::FillPort(TCarryForward carry) {
   FUi->cbxShexDefault->setCurrentIndex(rec.ShexOption + 1);
   FUi->cbxShexFromDay->setCurrentIndex(WeekdayIndex(rec.ShexStartDay));
   FUi->cbxShexUntilDay->setCurrentIndex(WeekdayIndex(rec.ShexEndDay));
-  FUi->edShexFromTime->SetValue(rec.ShexStartTime);
-  FUi->edShexUntilTime->SetValue(rec.ShexEndTime);
+  FUi->edShexFromTime->SetValue(ShownTime(rec.ShexStartTime));
+  FUi->edShexUntilTime->SetValue(ShownTime(rec.ShexEndTime));
 
   // Customary quick despatch only counts in non-reversible mode.
   const bool nonReversible = voyage.PortMode == TPortMode::NonReversible;
@@ -370,10 +390,10 @@ void TPortDetailsPage::FillPort(TCarryForward carry) {
     FUi->rgpTimeSavedMode->setTitle(QStringLiteral("This port: Calculate time saved"));
 
   FUi->edPreAdviseDate->SetValue(rec.PreAdvDate);
-  FUi->edPreAdviseTime->SetValue(rec.PreAdvTime);
+  FUi->edPreAdviseTime->SetValue(ShownTime(rec.PreAdvTime));
   FUi->stxtPreAdviseDay->SetValue(rec.PreAdvDate);
   FUi->edPreAdvOffsetDays->SetValue(rec.PreAdvOffsDays);
-  FUi->edPreAdvOffsetTime->SetValue(rec.PreAdvOffsTime);
+  FUi->edPreAdvOffsetTime->SetValue(ShownTime(rec.PreAdvOffsTime));
 
   UpdateNotesButton();
   SetCalcPortDependencies(CQDChosen());
@@ -589,26 +609,29 @@ void TPortDetailsPage::StoreFields(TPortItem& port) {
   rec.CargoUnits = FUi->cbxCargoUnit->currentText().trimmed().toStdString();
   rec.CargoQuantity = FUi->nedCargoQuantity->Value();
 
+  const TAllowanceTerms shownAllowance = ReadAllowance(allowanceGroup, voyage, rec);
   TAllowanceTerms allowance;
-  allowance.Units = LoadUnitsOf(FUi->cbxLoadUnits->currentIndex());
+  const int units = FUi->cbxLoadUnits->currentIndex();
+  allowance.Units =
+      units == IndexOf(shownAllowance.Units) ? shownAllowance.Units : LoadUnitsOf(units);
   allowance.Rate = FUi->nedLoadRate->Value();
   allowance.AddDays = FUi->nedAddAllowDays->Value();
-  allowance.AddTime = FUi->edAddAllowTime->Value();
+  allowance.AddTime = TimeFrom(*FUi->edAddAllowTime, shownAllowance.AddTime);
   allowance.AllPurpose = FUi->cbAllPurpose->isChecked();
   WriteAllowance(allowanceGroup, allowance, voyage, rec);
-  rec.TankerMinTimeAllowance = FUi->edMinTimeAllowance->Value();
+  rec.TankerMinTimeAllowance = TimeFrom(*FUi->edMinTimeAllowance, rec.TankerMinTimeAllowance);
 
   rec.LayTimeCountFrom.Text = FUi->cbxLaytimeCommencesText->currentText().toStdString();
   rec.LayTimeCountFrom.Date = FUi->edLaytimeCommencesDate->Value();
-  rec.LayTimeCountFrom.Time = FUi->edLaytimeCommencesTime->Value();
+  rec.LayTimeCountFrom.Time = TimeFrom(*FUi->edLaytimeCommencesTime, rec.LayTimeCountFrom.Time);
   rec.LayTimeOpCompleted.Text = FUi->cbxLaytimeCompletedText->currentText().toStdString();
   rec.LayTimeOpCompleted.Date = FUi->edLaytimeCompletedDate->Value();
-  rec.LayTimeOpCompleted.Time = FUi->edLaytimeCompletedTime->Value();
+  rec.LayTimeOpCompleted.Time = TimeFrom(*FUi->edLaytimeCompletedTime, rec.LayTimeOpCompleted.Time);
 
-  rec.ShexStartDay = FUi->cbxShexFromDay->currentIndex();
-  rec.ShexEndDay = FUi->cbxShexUntilDay->currentIndex();
-  rec.ShexStartTime = FUi->edShexFromTime->Value();
-  rec.ShexEndTime = FUi->edShexUntilTime->Value();
+  rec.ShexStartDay = WeekdayFrom(*FUi->cbxShexFromDay, rec.ShexStartDay);
+  rec.ShexEndDay = WeekdayFrom(*FUi->cbxShexUntilDay, rec.ShexEndDay);
+  rec.ShexStartTime = TimeFrom(*FUi->edShexFromTime, rec.ShexStartTime);
+  rec.ShexEndTime = TimeFrom(*FUi->edShexUntilTime, rec.ShexEndTime);
   port.UpdateShexOption(calculation.TemplateSettings.ShexPresets);
 
   rec.PortCalcCQD = voyage.PortMode == TPortMode::NonReversible && FUi->rbtnCalcCQD->isChecked();
@@ -623,9 +646,9 @@ void TPortDetailsPage::StoreFields(TPortItem& port) {
   WriteRates(ratesGroup, rates, voyage, rec);
 
   rec.PreAdvDate = FUi->edPreAdviseDate->Value();
-  rec.PreAdvTime = FUi->edPreAdviseTime->Value();
+  rec.PreAdvTime = TimeFrom(*FUi->edPreAdviseTime, rec.PreAdvTime);
   rec.PreAdvOffsDays = FUi->edPreAdvOffsetDays->Value();
-  rec.PreAdvOffsTime = FUi->edPreAdvOffsetTime->Value();
+  rec.PreAdvOffsTime = TimeFrom(*FUi->edPreAdvOffsetTime, rec.PreAdvOffsTime);
 }
 
 void TPortDetailsPage::CommitInfoEditor() {

@@ -396,6 +396,30 @@ private slots:
     QCOMPARE(grid.model()->index(0, 0).data().toString(), QString("Wed"));
   }
 
+  void ValuesTheFieldsCannotShowSurviveShowAndStore() {
+    TTestPageHost host;
+    TPortCollection& ports = host.Session().Calculation.Ports;
+    TPortRec& damaged = ports.GetItem(0).PortData;
+    damaged.PreAdvOffsTime = 3000;
+    damaged.TankerMinTimeAllowance = 2000;
+    damaged.ShexStartDay = 9;
+    damaged.PortLoadUnits = static_cast<TLoadUnits>(7);
+    TPortRec& sound = ports.Add().PortData;
+    sound.PreAdvOffsTime = 60;
+    host.SetCurrentPort(1);
+    TPortDetailsPage page(host);
+    page.show();
+    page.ShowFromRecords();
+    page.RunRecordCommand(TRecordCommand::First);
+    QCOMPARE(Field<QLineEdit>(page, "edPreAdvOffsetTime").text(), QString());
+    page.StoreToRecords();
+    QCOMPARE(damaged.PreAdvOffsTime, std::int16_t(3000));
+    QCOMPARE(damaged.TankerMinTimeAllowance, std::int16_t(2000));
+    QCOMPARE(damaged.ShexStartDay, 9);
+    QCOMPARE(damaged.PortLoadUnits, static_cast<TLoadUnits>(7));
+    QCOMPARE(sound.PreAdvOffsTime, std::int16_t(60));
+  }
+
   void ScaleSetsTheGridGeometry() {
     TTestPageHost host;
     TPortDetailsPage page(host);
