@@ -68,6 +68,22 @@ bool TCPDetailsPage::TankerMethod() const {
 }
 
 void TCPDetailsPage::ShowFromRecords() {
+  try {
+    FillFromRecords();
+  } catch (const std::exception& error) {
+    FHost.Session().Dialogs().ShowError(error.what());
+  }
+}
+
+void TCPDetailsPage::StoreToRecords() {
+  try {
+    StoreFields();
+  } catch (const std::exception& error) {
+    FHost.Session().Dialogs().ShowError(error.what());
+  }
+}
+
+void TCPDetailsPage::FillFromRecords() {
   TAppSession& session = FHost.Session();
   TCalculation& calculation = session.Calculation;
   TVoyageRec& voyage = calculation.Voyage;
@@ -108,7 +124,7 @@ void TCPDetailsPage::ShowFromRecords() {
   UpdateModeEnabling();
 }
 
-void TCPDetailsPage::StoreToRecords() {
+void TCPDetailsPage::StoreFields() {
   TVoyageRec& voyage = FHost.Session().Calculation.Voyage;
   TickAllWhenNoneTicked();
   UpdateModeEnabling();

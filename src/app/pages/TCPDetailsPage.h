@@ -42,6 +42,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void FillFromRecords();
+  void StoreFields();
   void ShowModeButtons(const TPortModeButtons& buttons);
   TPortModeButtons ModeButtons() const;
   void ModeClicked();

@@ -396,7 +396,6 @@ void TPortDetailsPage::FillPort(TCarryForward carry) {
   FUi->edPreAdvOffsetTime->SetValue(ShownTime(rec.PreAdvOffsTime));
 
   UpdateNotesButton();
-  SetCalcPortDependencies(CQDChosen());
   UpdateVisibility();
 }
 
@@ -505,6 +504,10 @@ void TPortDetailsPage::UpdateRateLabels() {
           : QStringLiteral("Enter demurrage (detention) rate per day (press C for calculator)"));
 }
 
+void TPortDetailsPage::SetPortListActions(const QList<QAction*>& actions) {
+  FUi->lbPorts->addActions(actions);
+}
+
 void TPortDetailsPage::UpdateVisibility() {
   const TVoyageRec& voyage = FHost.Session().Calculation.Voyage;
   FUi->frmShex->setVisible(!voyage.ShexDisabled);
@@ -512,6 +515,7 @@ void TPortDetailsPage::UpdateVisibility() {
   FUi->lbMinTimeAllowance->setVisible(tanker);
   FUi->edMinTimeAllowance->setVisible(tanker);
   FUi->edMinTimeAllowance->setEnabled(tanker);
+  SetCalcPortDependencies(CQDChosen());
 }
 
 void TPortDetailsPage::RelabelLoadUnits() {

@@ -18,6 +18,7 @@ class TPortDetailsPage;
 }
 
 class QAbstractButton;
+class QAction;
 
 namespace laytime {
 
@@ -48,6 +49,12 @@ public:
 
   /// Rebuilds the port list (names, mode tags) and selects the current port.
   void RebuildPortList();
+
+  /// The record commands the port list's pop-up menu offers (the window's actions).
+  void SetPortListActions(const QList<QAction*>& actions);
+  /// Shows and hides the SHEX frame, the despatch fields and the minimum time allowance by the
+  /// settings and the voyage record.
+  void UpdateVisibility();
 
   /// The "..." button: the tiered demurrage dialog of the current port.
   void EditTieredRates();
@@ -84,7 +91,6 @@ private:
 
   void SetPortModeCaptions(const std::string& caption);
   void SetCalcPortDependencies(bool calcCQD);
-  void UpdateVisibility();
   void UpdateRateLabels();
   void RelabelLoadUnits();
   void UpdateNotesButton();

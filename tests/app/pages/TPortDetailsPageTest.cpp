@@ -7,6 +7,7 @@
 #include "app/widgets/TZQRealEdit.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -418,6 +419,64 @@ private slots:
     QCOMPARE(damaged.ShexStartDay, 9);
     QCOMPARE(damaged.PortLoadUnits, static_cast<TLoadUnits>(7));
     QCOMPARE(sound.PreAdvOffsTime, std::int16_t(60));
+  }
+
+  void EnterMovesToTheNextField() {
+    TTestPageHost host;
+    TPortDetailsPage page(host);
+    ShowActive(page);
+    page.ShowFromRecords();
+    auto& name = Field<QLineEdit>(page, "edPortname");
+    name.setFocus();
+    QTest::keyClicks(&name, "Santos");
+    QTest::keyClick(&name, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &name);
+    QTest::keyClick(&name, Qt::Key_Return);
+    QVERIFY(QApplication::focusWidget() != &name);
+    QCOMPARE(Port(host, 0).PortName, std::string("Santos"));
+    QVERIFY(host.FileModified);
+    QCOMPARE(Field<QListWidget>(page, "lbPorts").item(0)->text(), QString("Santos"));
+  }
+
+  void InformativeEntryCommands() {
+    TTestPageHost host;
+    TPortInfoCollection& entries = host.Session().Calculation.Ports.GetItem(0).PortInfoCollection;
+    entries.Clear();
+    for (const char* text : {"A", "B", "C"})
+      entries.Add().FDateTimeInfoRec.Text = text;
+    TPortDetailsPage page(host);
+    page.show();
+    page.ShowFromRecords();
+    auto& grid = Field<QTableView>(page, "tblPortInfoGrid");
+    auto run = [&](const QString& caption) {
+      for (QAction* action : grid.actions())
+        if (action->text() == caption)
+          return action->trigger();
+      QFAIL(qPrintable("no command " + caption));
+    };
+    auto texts = [&] {
+      QStringList all;
+      for (int row = 0; row < grid.model()->rowCount(); ++row)
+        all << grid.model()->index(row, 3).data().toString();
+      return all;
+    };
+    grid.setCurrentIndex(grid.model()->index(0, 3));
+    run("Move down");
+    QCOMPARE(texts(), (QStringList{"B", "A", "C"}));
+    QCOMPARE(grid.currentIndex().row(), 1);
+    run("Move up");
+    QCOMPARE(texts(), (QStringList{"A", "B", "C"}));
+    run("Insert line");
+    QCOMPARE(texts(), (QStringList{"", "A", "B", "C"}));
+    run("Insert line"); // not before an empty entry
+    QCOMPARE(grid.model()->rowCount(), 4);
+    run("Delete line");
+    run("Delete line");
+    run("Delete line");
+    run("Delete line");
+    QCOMPARE(texts(), (QStringList{""})); // the only entry is cleared
+    page.StoreToRecords();
+    QCOMPARE(entries.Count(), 0);
   }
 
   void ScaleSetsTheGridGeometry() {

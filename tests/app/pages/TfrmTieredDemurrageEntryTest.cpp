@@ -3,6 +3,7 @@
 
 #include "QtTestPrinters.h"
 #include "TTestPageHost.h"
+#include "app/pages/TPortNotesDlg.h"
 #include "app/pages/TfrmTieredDemurrageEntry.h"
 #include "model/TPortItem.h"
 
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -127,6 +129,17 @@ private slots:
     TypeCell(grid, 0, 3, "1250");
     dialog.accept();
     QCOMPARE(port.TieredDemurrageRates.GetItem(0).Rate, 30000.0);
+  }
+
+  void PortNotesDialog() {
+    TPortNotesDlg dialog("Santos", "Agent: Example", nullptr);
+    QCOMPARE(dialog.windowTitle(), QString("Santos - Notes/Remarks"));
+    auto* memo = dialog.findChild<QPlainTextEdit*>("memoNotes");
+    QCOMPARE(memo->toPlainText(), QString("Agent: Example"));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, ", berth 4");
+    dialog.reject();
+    QCOMPARE(dialog.Notes(), std::string("Agent: Example, berth 4"));
   }
 
   void CancelChangesNothing() {
