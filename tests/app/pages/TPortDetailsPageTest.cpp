@@ -479,6 +479,55 @@ private slots:
     QCOMPARE(entries.Count(), 0);
   }
 
+  void RatesCarryForwardFromThePreviousPort() {
+    TTestPageHost host;
+    TCalculation& calculation = host.Session().Calculation;
+    calculation.TemplateSettings.ShowGroupRatesOnPortPage = true;
+    TPortRec& first = calculation.Ports.GetItem(0).PortData;
+    first.PortDemurrageRate = 15000.0;
+    first.PortDespatchRate = 7500.0;
+    first.PortCommissionPct = 2.5;
+    TPortRec& second = calculation.Ports.Add().PortData;
+    second.PortDespatchRate = 5000.0;
+    host.SetCurrentPort(1);
+    TPortDetailsPage page(host);
+    page.show();
+    page.EnterPage();
+    QCOMPARE(Field<QLineEdit>(page, "nedDemurrageRate").text(), QString("15,000.00"));
+    QCOMPARE(Field<QLineEdit>(page, "nedDespatchRate").text(), QString("5,000.00"));
+    page.StoreToRecords();
+    QCOMPARE(second.PortDemurrageRate, 15000.0);
+    QCOMPARE(second.PortDespatchRate, 5000.0);
+    QCOMPARE(second.PortCommissionPct, 2.5);
+  }
+
+  void KeysOfDateAndRateFields() {
+    TTestPageHost host;
+    TPortRec& port = Port(host, 0);
+    port.LayTimeCountFrom.Date = Day1;
+    TPortDetailsPage page(host);
+    ShowActive(page);
+    page.ShowFromRecords();
+    auto& completed = Field<QLineEdit>(page, "edLaytimeCompletedDate");
+    completed.setFocus();
+    QTest::keyClick(&completed, 'D');
+    host.Fields.AnswerCalendar(Day1 + 3);
+    QTest::keyClick(&completed, 'C');
+    auto& rate = Field<QLineEdit>(page, "nedLoadRate");
+    rate.setFocus();
+    host.Fields.AnswerCalculator(12500.0);
+    QTest::keyClick(&rate, 'c');
+    QTest::keyClick(&rate, Qt::Key_End);
+    auto& quantity = Field<QLineEdit>(page, "nedCargoQuantity");
+    quantity.setFocus();
+    QTest::keyClicks(&quantity, "25T");
+    page.StoreToRecords();
+    QCOMPARE(host.Fields.CalendarStarts, std::vector<TDayNumber>{Day1});
+    QCOMPARE(port.LayTimeOpCompleted.Date, Day1 + 3);
+    QCOMPARE(port.PortLoadRate, 12500.0);
+    QCOMPARE(port.CargoQuantity, 25000.0);
+  }
+
   void ScaleSetsTheGridGeometry() {
     TTestPageHost host;
     TPortDetailsPage page(host);
