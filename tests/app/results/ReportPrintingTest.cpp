@@ -1,7 +1,8 @@
 // The report on a printer, read back from the printer's PDF output with real readers.
 #include "../../report/ReportFixture.h"
 
-#include "app/shell/ReportPrinting.h"
+#include "app/results/ReportPrinting.h"
+#include "report/qt/ReportOutput.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
