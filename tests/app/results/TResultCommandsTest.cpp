@@ -11,9 +11,15 @@
 #include "core/Locale.h"
 #include "core/TimeText.h"
 
+#include "app/results/ReportPrinting.h"
+
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,6 +171,8 @@ private slots:
   void pdfThatCannotBeOpenedIsReported();
   void temporaryFileThatCannotBeReplaced();
   void wordExportWritesRtf();
+  void previewOfExampleHasThePagesOfTheCliReport_data();
+  void previewOfExampleHasThePagesOfTheCliReport();
 };
 
 void TResultCommandsTest::findingGetsFocusStatusAndErrorDialog_data() {
@@ -496,6 +504,50 @@ void TResultCommandsTest::wordExportWritesRtf() {
   QFile rtf(QString::fromStdString(path));
   QVERIFY(rtf.open(QIODevice::ReadOnly));
   QVERIFY(rtf.readAll().startsWith("{\\rtf1"));
+}
+
+void TResultCommandsTest::previewOfExampleHasThePagesOfTheCliReport_data() {
+  QTest::addColumn<QString>("example");
+  for (const char* name :
+       {"drybulk-nonreversible", "reversible-all-time-saved", "tanker-prorata-tiered"})
+    QTest::newRow(name) << QString(name);
+}
+
+void TResultCommandsTest::previewOfExampleHasThePagesOfTheCliReport() {
+  QFETCH(QString, example);
+  if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    QSKIP("pdfinfo is not installed");
+  const QString file = QStringLiteral(LAYTIME_EXAMPLES_DIR "/") + example + ".ZQL";
+  TFixture f;
+  QVERIFY(f.Session.OpenCommandLineFile(file.toStdString()));
+  int previewPages = -1;
+  f.Results.PreviewHook = [&previewPages](const TReportDocument& doc) {
+    QPrinter printer(QPrinter::HighResolution);
+    const auto dialog = ReportPreviewDialog(doc, printer, nullptr);
+    dialog->show();
+    if (QTest::qWaitForWindowExposed(dialog.get()))
+      previewPages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+  };
+  f.Session.Settings.SuppressShexMsg = true;
+  f.Session.Settings.SuppressShiftingMsg = true;
+  // The first partner's share, as the command-line tool reports by default.
+  if (f.Session.Calculation.ProRata.Count() > 1)
+    f.Results.AnswerShare(TProRataShare{false, 0});
+  f.Commands.Preview();
+  QVERIFY(f.Results.ScriptDone());
+
+  const QString pdf = f.Temp.filePath("cli.pdf");
+  QProcess cli;
+  cli.start(LAYTIME_CLI, {"report", file, "--pdf", pdf, "--defaults", "--quiet"});
+  QVERIFY(cli.waitForFinished());
+  QCOMPARE(cli.exitCode(), 0);
+  QProcess pdfinfo;
+  pdfinfo.start("pdfinfo", {pdf});
+  QVERIFY(pdfinfo.waitForFinished());
+  const QRegularExpressionMatch pages =
+      QRegularExpression("Pages:\\s+(\\d+)").match(pdfinfo.readAllStandardOutput());
+  QVERIFY(pages.hasMatch());
+  QCOMPARE(previewPages, pages.captured(1).toInt());
 }
 
 } // namespace laytime::test

@@ -43,6 +43,8 @@ TScriptedResultDialogs::SelectProRata(const std::vector<std::string>& partners, 
 
 void TScriptedResultDialogs::Preview(const TReportDocument& doc) {
   Shown.push_back("preview " + std::to_string(doc.Pages.size()));
+  if (PreviewHook)
+    PreviewHook(doc);
 }
 
 TPrintOutcome TScriptedResultDialogs::Print(const TReportDocument& doc) {

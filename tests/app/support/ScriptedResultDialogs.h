@@ -5,6 +5,7 @@
 #include "app/results/IResultDialogs.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
   std::vector<std::string> Shown;
   /// When set, printing fails with this text after the print dialog.
   std::string PrintFailure;
+  /// Called with the report a preview shows (to open the real preview on it, say).
+  std::function<void(const TReportDocument&)> PreviewHook;
 
 private:
   std::deque<TNoticeAnswer> FNotices;
