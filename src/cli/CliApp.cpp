@@ -1,14 +1,14 @@
 #include "cli/CliApp.h"
 
-#include "calc/CalculateVoyage.h"
-#include "calc/CanCalculate.h"
+#include "app/session/CalculateQuietly.h"
+#include "app/session/FilesByExtension.h"
+#include "app/session/FindingText.h"
+#include "app/session/ResultList.h"
 #include "cli/CalculationJson.h"
 #include "cli/CliSettings.h"
 #include "cli/CliSync.h"
 #include "cli/CommandHelp.h"
-#include "cli/FindingText.h"
 #include "cli/Json.h"
-#include "cli/ResultList.h"
 #include "cli/TextAccount.h"
 #include "core/Locale.h"
 #include "core/TextUtil.h"
@@ -298,13 +298,6 @@ private:
   bool FQuiet;
 };
 
-std::string UpperExtension(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  for (char& c : extension)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return extension;
-}
-
 std::string DisplayNameOf(const std::string& path) {
   return std::filesystem::path(path).stem().string();
 }
@@ -333,11 +326,8 @@ private:
 
 /// The program settings of a run: the stored ones unless --defaults, then the options.
 TProgramSettings ResolveSettings(const TOptions& options) {
-  TProgramSettings settings;
-  if (!options.Defaults)
-    ReadStoredSettings(settings);
-  for (const auto& [name, value] : options.Settings)
-    ApplySetting(settings, name, value);
+  TProgramSettings settings = RunSettings(
+      options.Defaults ? TSettingsBase::Defaults : TSettingsBase::Stored, options.Settings);
   if (options.TemplateDir)
     settings.TemplatePath = *options.TemplateDir;
   if (options.DefaultTemplate)
@@ -369,66 +359,26 @@ public:
   /// Reads a file into the calculation as the app's open dialogs do, by its extension, but
   /// without the editing stamps of opening, so that what is read is what the file holds.
   TFileKind Load(const std::string& path) {
-    TFileKind kind = TFileKind::Calculation;
+    TLoadedDocument loaded;
     try {
-      kind = LoadByExtension(path);
-    } catch (const EFileError&) {
-      throw;
-    } catch (const ELaytimeError& error) {
-      // Whatever stops the reading of a file (a damaged version-6 file, say) is a file that
-      // cannot be read.
-      throw EFileError(error.what());
+      loaded = LoadFileByExtension({Calculation, Files, Transfer}, path);
+    } catch (const ETransferNotImported& error) {
+      // The transfer layer said why; that is the tool's message.
+      throw EFileError(FMessages.TakeLastError(error.what()));
     }
+    // As after opening in the app: a calculation made under another pro-rata method, rounding
+    // or rate unit is calculated under the settings of this run, which the user should know.
+    std::istringstream lines(loaded.SettingsWarnings);
+    for (std::string line; std::getline(lines, line);)
+      if (!Trim(line).empty())
+        FMessages.Inform(std::string(Trim(line)));
     FMessages.Flush();
-    return kind;
+    return loaded.Kind;
   }
 
   const TProgramSettings Settings;
 
 private:
-  TFileKind LoadByExtension(const std::string& path) {
-    const std::string extension = UpperExtension(path);
-    if (extension == ".ZQA") {
-      Calculation.Clear();
-      if (!Transfer.ImportCalculationTransfer(path))
-        throw EFileError(
-            FMessages.TakeLastError("The transfer file " + path + " was not imported"));
-      return TFileKind::Calculation;
-    }
-    if (extension == ".ZQS") {
-      Calculation.Clear();
-      TPortItem port(Calculation);
-      TDataIdentificationRecord identification;
-      if (!Transfer.ReadSoFTransfer(path, identification, port))
-        throw EFileError(
-            FMessages.TakeLastError("The transfer file " + path + " was not imported"));
-      Calculation.Ports.GetItem(0).Assign(port);
-      return TFileKind::Calculation;
-    }
-    const TFileKind kind = extension == ".ZQT" ? TFileKind::Template : TFileKind::Calculation;
-    THostFile file = THostFile::Open(path, TFileAccess::ReadShared);
-    const std::vector<std::uint8_t> bytes = file.ReadAll(MaxCalculationFileSize);
-    file.Close();
-    if (!IsCurrentFormat(bytes)) {
-      // Version-6 files and foreign files take the app's way, with its import and messages.
-      Files.OpenFile(path, kind);
-      Files.CloseCalculationFile();
-      return kind;
-    }
-    Calculation.Clear();
-    Files.LoadFile(bytes, path, kind, TFileScope::Everything);
-    // As after opening in the app: a calculation made under another pro-rata method, rounding
-    // or rate unit is calculated under the settings of this run, which the user should know.
-    std::string warnings;
-    if (kind == TFileKind::Calculation && Files.CheckSettingsHints(warnings)) {
-      std::istringstream lines(warnings);
-      for (std::string line; std::getline(lines, line);)
-        if (!Trim(line).empty())
-          FMessages.Inform(std::string(Trim(line)));
-    }
-    return kind;
-  }
-
   /// The version-6 import; `iniFile` (--ini) is read instead of the INI file the header names.
   TLegacyImportEnvironment LegacyEnvironment(const std::string& iniFile) {
     TLegacyImportEnvironment environment(FMessages,
@@ -442,11 +392,6 @@ private:
     TFileEnvironment environment(FMessages, IsoLocale());
     environment.LegacyImporter = &FLegacyImporter;
     return environment;
-  }
-
-  static bool IsCurrentFormat(const std::vector<std::uint8_t>& bytes) {
-    return bytes.size() >= 1 + CurrentVersionId.size() && bytes[0] == CurrentVersionId.size() &&
-           std::equal(CurrentVersionId.begin(), CurrentVersionId.end(), bytes.begin() + 1);
   }
 
   TCliMessages FMessages;
@@ -513,42 +458,13 @@ std::string ReadTextFile(const std::string& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-/// The validation and calculation every result shares. On a finding it says what and where.
-struct TCalcOutcome {
-  TCalcFinding Finding;
-  TVoyageCalcResult Result;
-};
-
-/// The quiet validation accepts a long port time, so that the calculation goes on; the tool
-/// still says which port's time looks like a mistyped date.
-void WarnOfLongPortTimes(const TCalculation& calculation, std::ostream& err) {
-  const TPortCollection& ports = calculation.Ports;
-  for (int p = 0; p < ports.Count(); ++p) {
-    if (!ports.IsPortTimeTooLong(p))
-      continue;
-    const std::string& name = ports.GetItem(p).PortData.PortName;
-    err << "Port " << p + 1 << (name.empty() ? "" : " (" + name + ")") << ": "
-        << PortErrorMessage(TPortError::prPortTimeTooLong) << "\n";
-  }
-}
-
-TCalcOutcome ValidateAndCalculate(TCalculation& calculation, std::ostream& err) {
-  TCalcOutcome outcome;
-  outcome.Finding = CanCalculate(calculation, TProRataCheck::Check);
-  if (!outcome.Finding.Valid())
-    return outcome;
-  WarnOfLongPortTimes(calculation, err);
-  try {
-    outcome.Result = CalculateVoyage(calculation);
-  } catch (const ELaytimeError& error) {
-    outcome.Finding.Place = TFindingPlace::Voyage;
-    outcome.Finding.Message = error.what();
-    return outcome;
-  }
-  if (!outcome.Result.ResultProduced) {
-    outcome.Finding.Place = TFindingPlace::Voyage;
-    outcome.Finding.Message = "Invalid timesheet calculation.";
-  }
+/// The quiet validation and calculation every result shares. The validation accepts a long
+/// port time, so that the calculation goes on; the tool still says which port's time looks
+/// like a mistyped date.
+TCalculationOutcome ValidateAndCalculate(TCalculation& calculation, std::ostream& err) {
+  const TCalculationOutcome outcome = CalculateQuietly(calculation, TProRataCheck::Check);
+  for (const int port : outcome.LongPortTimes)
+    err << LongPortTimeWarning(calculation, port) << "\n";
   return outcome;
 }
 
@@ -578,36 +494,19 @@ int CommandMake(const TOptions& options, TSession& session) {
   } catch (const EJsonFormError& error) {
     throw EUsageError(options.Positional[0] + ": " + error.what());
   }
-  const std::string& target = *options.Output;
-  const std::string extension = UpperExtension(target);
-  if (extension == ".ZQA" || extension == ".ZQS") {
-    if (kind != TFileKind::Calculation)
-      throw EUsageError(options.Positional[0] + ": a template cannot be written as " + extension);
-    if (extension == ".ZQS" && session.Calculation.Ports.Count() != 1)
-      throw EUsageError(options.Positional[0] +
-                        ": a .ZQS file takes the only port of a "
-                        "document, and this one has " +
-                        std::to_string(session.Calculation.Ports.Count()) + " ports");
-    if (extension == ".ZQA")
-      session.Transfer.ExportCalculationTransfer(target);
-    else
-      session.Transfer.ExportSoFTransfer(target, 0);
-    return static_cast<int>(TExitCode::Done);
+  try {
+    SaveFileByExtension({session.Calculation, session.Files, session.Transfer}, kind,
+                        *options.Output);
+  } catch (const EDocumentKindError& error) {
+    throw EUsageError(options.Positional[0] + ": " + error.what());
   }
-  const TFileKind targetKind = extension == ".ZQT" ? TFileKind::Template : TFileKind::Calculation;
-  if (kind != targetKind)
-    throw EUsageError(options.Positional[0] + ": a document of kind \"" +
-                      (kind == TFileKind::Template ? "template" : "calculation") +
-                      "\" cannot be written as " + (extension.empty() ? target : extension));
-  const TRecordFormat format{kind, SubVersion::Current};
-  ReplaceFileAtomically(target, WriteFileImage(session.Calculation, format, "."));
   return static_cast<int>(TExitCode::Done);
 }
 
 int CommandCalc(const TOptions& options, TSession& session, std::ostream& out, std::ostream& err) {
   session.LoadDefaultTemplate();
   const TFileKind kind = session.Load(options.Positional[0]);
-  const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation, err);
+  const TCalculationOutcome outcome = ValidateAndCalculate(session.Calculation, err);
   if (!outcome.Finding.Valid()) {
     if (options.Json) {
       TJsonValue answer = TJsonValue::Object();
@@ -642,7 +541,7 @@ int CommandReport(const TOptions& options, TSession& session, std::ostream& out,
   RefuseOutputOverInput(path, target);
   session.LoadDefaultTemplate();
   session.Load(path);
-  const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation, err);
+  const TCalculationOutcome outcome = ValidateAndCalculate(session.Calculation, err);
   if (!outcome.Finding.Valid()) {
     err << FindingText(outcome.Finding, session.Calculation) << "\n";
     return static_cast<int>(TExitCode::Finding);
@@ -695,7 +594,7 @@ public:
 
   void ExitActivePage() override {}
   bool PrepareResult() override {
-    const TCalcOutcome outcome = ValidateAndCalculate(FSession.Calculation, FErr);
+    const TCalculationOutcome outcome = ValidateAndCalculate(FSession.Calculation, FErr);
     if (!outcome.Finding.Valid())
       FErr << FindingText(outcome.Finding, FSession.Calculation) << "\n";
     return outcome.Finding.Valid();
@@ -791,7 +690,7 @@ int CommandTimeline(const TOptions& options, TSession& session, std::ostream& er
   if (port >= session.Calculation.Ports.Count())
     throw EUsageError("--port " + std::to_string(port) + ": the calculation has " +
                       std::to_string(session.Calculation.Ports.Count()) + " port(s)");
-  const TCalcOutcome outcome = ValidateAndCalculate(session.Calculation, err);
+  const TCalculationOutcome outcome = ValidateAndCalculate(session.Calculation, err);
   if (!outcome.Finding.Valid()) {
     err << FindingText(outcome.Finding, session.Calculation) << "\n";
     return static_cast<int>(TExitCode::Finding);
@@ -805,6 +704,31 @@ int CommandTimeline(const TOptions& options, TSession& session, std::ostream& er
   WriteDrawingFile(layout.Drawing, *options.Output, *DrawingFormatOf(*options.Output),
                    PngPixelsPerUnit);
   return static_cast<int>(TExitCode::Done);
+}
+
+int CommandResultList(const TOptions& options, const TNetResultSource& source, std::ostream& out) {
+  const TResultListRun run = MakeResultList(options.Positional[0], options.Output, source);
+  if (const std::string noFile = NoFileFoundText(run); !noFile.empty())
+    out << noFile << "\n";
+  if (!options.Quiet)
+    out << FinishedListText(run) << "\n";
+  return static_cast<int>(run.AllComputed ? TExitCode::Done : TExitCode::Finding);
+}
+
+/// Says what was compared; the closing message always when something is wrong.
+int CommandCompare(const TOptions& options, const TNetResultSource& source, std::ostream& out) {
+  TResultListComparison comparison;
+  try {
+    comparison = CompareResultLists(options.Positional[0], options.Folder, source);
+  } catch (const ENotAResultList& error) {
+    throw EUsageError(error.what());
+  }
+  if (!options.Quiet)
+    out << CompareCaption() << "\n";
+  out << ComparisonCountsText(comparison) << "\n";
+  if (!options.Quiet || !comparison.Passed())
+    out << ComparisonMessage(comparison) << "\n";
+  return static_cast<int>(comparison.Passed() ? TExitCode::Done : TExitCode::Finding);
 }
 
 int Run(const TOptions& options, std::ostream& out, std::ostream& err) {
@@ -823,19 +747,13 @@ int Run(const TOptions& options, std::ostream& out, std::ostream& err) {
   if (c == "timeline")
     return CommandTimeline(options, session, err);
   // A file that cannot be used gives its reason in the list, and the run goes on.
-  TNetResultSource source = [&](const std::string& path) {
-    if (!FileExists(path))
-      return TNetResult{false, 0.0, "File not found: " + path};
-    try {
-      session.Load(path);
-    } catch (const ELaytimeError& error) {
-      return TNetResult{false, 0.0, error.what()};
-    }
-    return NetResultOfCalculation(session.Calculation, path);
+  const TNetResultSource source = [&](const std::string& path) {
+    return NetResultOfFile(session.Calculation, path,
+                           [&](const std::string& file) { session.Load(file); });
   };
   if (c == "result-list")
-    return CreateResultList(options.Positional[0], options.Output, source, out, options.Quiet);
-  return CompareResultList(options.Positional[0], options.Folder, source, out, options.Quiet);
+    return CommandResultList(options, source, out);
+  return CommandCompare(options, source, out);
 }
 
 } // namespace

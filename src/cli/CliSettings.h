@@ -8,6 +8,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace laytime::cli {
 
@@ -17,15 +19,17 @@ public:
   using ELaytimeError::ELaytimeError;
 };
 
-/// Sets the program setting stored under `name` ("DateFormat", "ProRataCalculation",
-/// "MRU3Path", ...) from its text: whole numbers for integers (within the setting's range),
-/// 0/1 or false/true for switches, a positive number up to MaxUIScale for "UIScale", anything
-/// for texts.
-/// Throws EUsageError for an unknown name or a value the setting cannot take.
+/// Sets the program setting stored under `name` from its text (SetProgramSettingText); a
+/// name or value the setting cannot take is an EUsageError.
 void ApplySetting(TProgramSettings& settings, std::string_view name, std::string_view value);
 
-/// Reads every stored value that exists over the defaults in `settings`, as the app reads them
-/// (a stored "DateFormat" outside 0..3, say, is ignored).
-void ReadStoredSettings(TProgramSettings& settings);
+/// Whether a run starts from the stored settings or the built-in ones (--defaults).
+enum class TSettingsBase { Stored, Defaults };
+
+/// The program settings of a run: the stored ones (as the app reads them: a stored
+/// "DateFormat" outside 0..3, say, is ignored) or the built-in ones, then each NAME=VALUE of
+/// the command line in order.
+TProgramSettings RunSettings(TSettingsBase base,
+                             const std::vector<std::pair<std::string, std::string>>& settings);
 
 } // namespace laytime::cli

@@ -190,11 +190,8 @@ private:
 };
 
 int Synchronize(const TSyncOptions& options, std::ostream& out, std::ostream& err) {
-  TProgramSettings settings;
-  if (!options.Defaults)
-    ReadStoredSettings(settings);
-  for (const auto& [name, value] : options.Settings)
-    ApplySetting(settings, name, value);
+  TProgramSettings settings = RunSettings(
+      options.Defaults ? TSettingsBase::Defaults : TSettingsBase::Stored, options.Settings);
 
   QUrl portal;
   if (options.Portal) {

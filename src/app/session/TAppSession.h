@@ -4,6 +4,7 @@
 
 #include "app/session/AppTitles.h"
 #include "app/session/FileLayerDialogs.h"
+#include "app/session/FilesByExtension.h"
 #include "app/session/UserDialogs.h"
 #include "core/FormatContext.h"
 #include "core/Locale.h"
@@ -60,6 +61,9 @@ public:
   TCalculation Calculation;
   TCalcFiles Files;
   TTransferFiles Transfer;
+
+  /// The calculation with its file layer, for reading and writing by extension.
+  TDocumentFiles Document() { return {Calculation, Files, Transfer}; }
 };
 
 } // namespace laytime

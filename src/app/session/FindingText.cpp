@@ -1,13 +1,11 @@
-#include "cli/FindingText.h"
+#include "app/session/FindingText.h"
 
 #include "core/TextUtil.h"
 #include "model/TCalculation.h"
 
-namespace laytime::cli {
+namespace laytime {
 
-namespace {
-
-std::string PortPlace(int port, const TCalculation& calculation) {
+std::string PortPlaceText(const TCalculation& calculation, int port) {
   std::string place = "Port " + std::to_string(port + 1);
   if (port >= 0 && port < calculation.Ports.Count()) {
     const std::string_view name = Trim(calculation.Ports.GetItem(port).PortData.PortName);
@@ -17,14 +15,12 @@ std::string PortPlace(int port, const TCalculation& calculation) {
   return place;
 }
 
-} // namespace
-
 std::string FindingText(const TCalcFinding& finding, const TCalculation& calculation) {
   switch (finding.Place) {
   case TFindingPlace::Port:
-    return PortPlace(finding.Port, calculation) + ": " + finding.Message;
+    return PortPlaceText(calculation, finding.Port) + ": " + finding.Message;
   case TFindingPlace::StatementOfFacts:
-    return PortPlace(finding.Port, calculation) + ", line " + std::to_string(finding.Line + 1) +
+    return PortPlaceText(calculation, finding.Port) + ", line " + std::to_string(finding.Line + 1) +
            ": " + finding.Message;
   case TFindingPlace::ProRata:
     return "Pro-rata line " + std::to_string(finding.Line + 1) + ": " + finding.Message;
@@ -35,4 +31,4 @@ std::string FindingText(const TCalcFinding& finding, const TCalculation& calcula
   return finding.Message;
 }
 
-} // namespace laytime::cli
+} // namespace laytime

@@ -1,8 +1,6 @@
-#include "cli/ResultList.h"
+#include "app/session/ResultList.h"
 
-#include "calc/CalculateVoyage.h"
-#include "calc/CanCalculate.h"
-#include "cli/CliSettings.h"
+#include "app/session/CalculateQuietly.h"
 #include "core/Environment.h"
 #include "core/Rounding.h"
 #include "core/TextUtil.h"
@@ -11,7 +9,6 @@
 #include "files/HostFiles.h"
 #include "model/TCalculation.h"
 #include "report/PaidAmounts.h"
-#include "report/ResultTexts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,7 +18,7 @@
 #include <system_error>
 #include <vector>
 
-namespace laytime::cli {
+namespace laytime {
 
 namespace {
 
@@ -80,32 +77,53 @@ std::optional<double> ParseValue(std::string_view text) {
 } // namespace
 
 TNetResult NetResultOfCalculation(TCalculation& calculation, const std::string& path) {
-  const TCalcFinding finding = CanCalculate(calculation, TProRataCheck::Skip);
-  if (!finding.Valid())
-    return {false, 0.0, finding.Message + ": " + path};
-  bool produced = false;
-  try {
-    produced = CalculateVoyage(calculation).ResultProduced;
-  } catch (const ELaytimeError&) {
-    produced = false;
-  }
-  if (!produced)
+  const TCalculationOutcome outcome = CalculateQuietly(calculation, TProRataCheck::Skip);
+  switch (outcome.Status) {
+  case TCalculationStatus::Invalid:
+    return {false, 0.0, outcome.Finding.Message + ": " + path};
+  case TCalculationStatus::NotCalculated:
     return {false, 0.0, "Unable to calculate: " + path};
-  const TNetAmounts net = GetNetAmounts(calculation);
-  return {true, PaidDifference(net.Despatch, net.DemurrageNet), {}};
+  case TCalculationStatus::Calculated:
+    break;
+  }
+  return {true, PaidDifference(outcome.Net.Despatch, outcome.Net.DemurrageNet), {}};
 }
 
-int CreateResultList(const std::string& dataFolder, const std::optional<std::string>& listPath,
-                     const TNetResultSource& source, std::ostream& out, bool quiet) {
+TNetResult NetResultOfFile(TCalculation& calculation, const std::string& path,
+                           const TCalculationLoader& load) {
+  if (!FileExists(path))
+    return {false, 0.0, "File not found: " + path};
+  try {
+    load(path);
+  } catch (const ELaytimeError& error) {
+    return {false, 0.0, error.what()};
+  }
+  return NetResultOfCalculation(calculation, path);
+}
+
+std::string NoFileFoundText(const TResultListRun& run) {
+  if (run.DosError == 0)
+    return {};
+  return "No file found " + run.Mask + " DosErr= " + std::to_string(run.DosError);
+}
+
+std::string FinishedListText(const TResultListRun& run) {
+  return "Finish proceding " + run.Mask;
+}
+
+TResultListRun MakeResultList(const std::string& dataFolder,
+                              const std::optional<std::string>& listPath,
+                              const TNetResultSource& source) {
   const std::string folder = AbsolutePath(dataFolder);
-  const std::string list = AbsolutePath(
+  TResultListRun run;
+  run.ListFile = AbsolutePath(
       listPath.value_or(JoinPath(folder, "ResultList Lay " + ProgramVersionText() + ".TXT")));
-  const std::string mask = JoinPath(folder, "*.ZQL");
+  run.Mask = JoinPath(folder, "*.ZQL");
 
   // The folder is listed in name order, so that lists of the same folder compare line by line.
   std::vector<std::string> files;
   std::error_code error;
-  bool folderExists = std::filesystem::is_directory(folder, error);
+  const bool folderExists = std::filesystem::is_directory(folder, error);
   if (folderExists) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
       if (entry.is_regular_file(error) && IsCalculationFileName(entry.path()))
@@ -113,23 +131,48 @@ int CreateResultList(const std::string& dataFolder, const std::optional<std::str
   }
   std::sort(files.begin(), files.end());
   if (files.empty())
-    out << "No file found " << mask << " DosErr= " << (folderExists ? 2 : 3) << "\n";
+    run.DosError = folderExists ? 2 : 3;
 
-  std::string text = "; " + list + "\r\n";
-  bool allComputed = true;
+  std::string text = "; " + run.ListFile + "\r\n";
   for (const std::string& file : files) {
     const TNetResult result = source(file);
-    allComputed = allComputed && result.Ok;
+    run.AllComputed = run.AllComputed && result.Ok;
     text += file + ";" + (result.Ok ? Fixed(result.Value, 3, 20) : result.Reason) + "\r\n";
   }
-  WriteListFile(list, text);
-  if (!quiet)
-    out << "Finish proceding " << mask << "\n";
-  return allComputed ? 0 : 1;
+  WriteListFile(run.ListFile, text);
+  return run;
 }
 
-int CompareResultList(const std::string& listPath, const std::optional<std::string>& folder,
-                      const TNetResultSource& source, std::ostream& out, bool quiet) {
+std::string CompareCaption() {
+  return "Compare this version " + ProgramVersionText() + " with a previous one";
+}
+
+std::string ComparisonCountsText(const TResultListComparison& comparison) {
+  return "Files compared: " + std::to_string(comparison.Compared()) +
+         ", equal: " + std::to_string(comparison.Equal) +
+         ", different: " + std::to_string(comparison.Different) +
+         ", failed: " + std::to_string(comparison.Failed);
+}
+
+std::string ComparisonMessage(const TResultListComparison& comparison) {
+  const std::string& errorFile = comparison.ErrorFile;
+  const std::string& okFile = comparison.OkFile;
+  if (comparison.Different > 0)
+    return "CALCUALTION DIFFERCES FOUND !!!. Check files " + errorFile + " and " + okFile +
+           " for the results. Please report all files listed in " + errorFile + " to Quillmark";
+  if (comparison.Compared() == 0)
+    return "Version compare finished. The list names no file to compare.";
+  if (comparison.Failed > 0)
+    return "Version compare finished. " + std::to_string(comparison.Failed) + " of " +
+           std::to_string(comparison.Compared()) + " files could not be calculated. Check files " +
+           errorFile + " and " + okFile + " for the results.";
+  return "Version compare finished. No differnces Found. For details review " + errorFile +
+         " and " + okFile + " for the results. ";
+}
+
+TResultListComparison CompareResultLists(const std::string& listPath,
+                                         const std::optional<std::string>& folder,
+                                         const TNetResultSource& source) {
   if (!FileExists(listPath))
     throw EFileError("No file list found. The list of files to test must be prepared by a "
                      "specific test program available from Quillmark. Contact Quillmark for "
@@ -164,64 +207,35 @@ int CompareResultList(const std::string& listPath, const std::optional<std::stri
                        std::string(Trim(std::string_view(line).substr(separator + 1)))});
   }
   if (!resultList)
-    throw EUsageError(listPath + " is not a result list: it has no line \"{file};{value}\"");
+    throw ENotAResultList(listPath + " is not a result list: it has no line \"{file};{value}\"");
 
   const std::string target = folder.value_or(FolderOf(listPath));
-  const std::string okFile = JoinPath(target, "LAY7OK.TXT");
-  const std::string errorFile = JoinPath(target, "LAY7ERROR.TXT");
-  if (!quiet)
-    out << "Compare this version " << ProgramVersionText() << " with a previous one\n";
-
+  TResultListComparison comparison;
+  comparison.OkFile = JoinPath(target, "LAY7OK.TXT");
+  comparison.ErrorFile = JoinPath(target, "LAY7ERROR.TXT");
   std::string okText;
   std::string errorText;
-  int equal = 0;
-  int differences = 0;
-  int failures = 0;
   for (const TEntry& entry : entries) {
     const TNetResult result = source(entry.Path);
     if (!result.Ok) {
       errorText += result.Reason + "\r\n";
-      ++failures;
+      ++comparison.Failed;
       continue;
     }
     const std::optional<double> oldValue = ParseValue(entry.OldText);
     if (oldValue && RoundHalfEven(*oldValue * 100) == RoundHalfEven(result.Value * 100)) {
       okText += "OK - " + entry.Path + "\r\n";
-      ++equal;
+      ++comparison.Equal;
       continue;
     }
     errorText += "!!! *** Different results *** !!! - old: " +
                  (oldValue ? Fixed(*oldValue, 3) : entry.OldText) +
                  " new: " + Fixed(result.Value, 3) + " - " + entry.Path + "\r\n";
-    ++differences;
+    ++comparison.Different;
   }
-  WriteListFile(okFile, okText);
-  WriteListFile(errorFile, errorText);
-
-  const int compared = equal + differences + failures;
-  out << "Files compared: " << compared << ", equal: " << equal << ", different: " << differences
-      << ", failed: " << failures << "\n";
-  if (differences > 0) {
-    out << "CALCUALTION DIFFERCES FOUND !!!. Check files " << errorFile << " and " << okFile
-        << " for the results. Please report all files listed in " << errorFile << " to Quillmark\n";
-    return 1;
-  }
-  // A file that is missing or can no longer be calculated, or a list without files, proves
-  // nothing: that is not "no differences".
-  if (compared == 0) {
-    out << "Version compare finished. The list names no file to compare.\n";
-    return 1;
-  }
-  if (failures > 0) {
-    out << "Version compare finished. " << failures << " of " << compared
-        << " files could not be calculated. Check files " << errorFile << " and " << okFile
-        << " for the results.\n";
-    return 1;
-  }
-  if (!quiet)
-    out << "Version compare finished. No differnces Found. For details review " << errorFile
-        << " and " << okFile << " for the results. \n";
-  return 0;
+  WriteListFile(comparison.OkFile, okText);
+  WriteListFile(comparison.ErrorFile, errorText);
+  return comparison;
 }
 
-} // namespace laytime::cli
+} // namespace laytime
