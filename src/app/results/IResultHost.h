@@ -34,8 +34,8 @@ public:
   /// The save question with Yes, No and Cancel; true when the calculation is no longer
   /// modified afterwards, so that it may be replaced.
   virtual bool QuerySaveModifiedFile() = 0;
-  /// After a file was loaded into the records: the calculation is unnamed, port 0 is current
-  /// and all pages show the records.
+  /// After a file was loaded into the records: the calculation is unnamed and not modified,
+  /// port 0 is current and all pages show the records.
   virtual void CalculationReplaced() = 0;
   /// Activates the C/P Details page.
   virtual void ShowCPDetailsPage() = 0;
