@@ -21,6 +21,13 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder) / name).string();
 }
 
+/// The closing message of the version-6 test list, whatever was found.
+std::string TestRunMessage(const TResultListComparison& comparison) {
+  return "Test run finished. Check files " + comparison.ErrorFile + " and " + comparison.OkFile +
+         " for the results. Please report all files listed in " + comparison.ErrorFile +
+         " to Quillmark";
+}
+
 } // namespace
 
 TRegressionCommands::TRegressionCommands(TAppSession& session, IResultHost& host, TOpenUrl openUrl)
@@ -72,7 +79,7 @@ void TRegressionCommands::CompareResultList() {
   const std::optional<std::string> list = FSession.Dialogs().OpenFileName(request);
   if (!list)
     return;
-  Compare(*list, FSession.Settings.DataPath);
+  Compare(*list, FSession.Settings.DataPath, TResultListStyle::Version7);
 }
 
 void TRegressionCommands::ProcessV6FileList() {
@@ -80,25 +87,30 @@ void TRegressionCommands::ProcessV6FileList() {
     return;
   FHost.ShowCPDetailsPage();
   const std::string folder = FSession.Settings.NVR6DataPath;
-  Compare(JoinPath(folder, "TESTLIST.TXT"), folder);
+  Compare(JoinPath(folder, "TESTLIST.TXT"), folder, TResultListStyle::Version6);
 }
 
-void TRegressionCommands::Compare(const std::string& listPath, const std::string& folder) {
+void TRegressionCommands::Compare(const std::string& listPath, const std::string& folder,
+                                  TResultListStyle style) {
   IUserDialogs& dialogs = FSession.Dialogs();
   dialogs.ShowProgress(CompareCaption());
   TResultListComparison comparison;
   try {
-    comparison = CompareResultLists(listPath, folder, [this](const std::string& path) {
-      FSession.Dialogs().ShowProgress(path);
-      return LoadCalcLay(path);
-    });
+    comparison = CompareResultLists(
+        listPath, folder,
+        [this](const std::string& path) {
+          FSession.Dialogs().ShowProgress(path);
+          return LoadCalcLay(path);
+        },
+        style);
   } catch (const ELaytimeError& error) {
     dialogs.CloseProgress();
     dialogs.ShowError(error.what());
     return;
   }
   dialogs.CloseProgress();
-  dialogs.ShowMessage(ComparisonMessage(comparison));
+  dialogs.ShowMessage(style == TResultListStyle::Version6 ? TestRunMessage(comparison)
+                                                          : ComparisonMessage(comparison));
   for (const std::string& file : {comparison.ErrorFile, comparison.OkFile})
     FOpenUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
 }

@@ -41,7 +41,7 @@ public:
 
 private:
   bool MayReplaceCalculation();
-  void Compare(const std::string& listPath, const std::string& folder);
+  void Compare(const std::string& listPath, const std::string& folder, TResultListStyle style);
 
   TAppSession& FSession;
   IResultHost& FHost;

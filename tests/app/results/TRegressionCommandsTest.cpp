@@ -81,6 +81,7 @@ private slots:
   void createThenCompareFindsNoDifference();
   void compareFindsTheChangedFile();
   void emptyDataFolder();
+  void v6ListWritesItsOwnDifferences();
   void missingV6ListSaysSo();
   void cancelledSaveQuestionStopsTheRun();
   void loadCalcLayOfAMissingFile();
@@ -154,6 +155,33 @@ void TRegressionCommandsTest::emptyDataFolder() {
   const std::string mask = empty.filePath("*.ZQL").toStdString();
   QCOMPARE(f.Dialogs.Texts(), (std::vector<std::string>{"No file found " + mask + " DosErr= 2",
                                                         "Finish proceding " + mask}));
+}
+
+void TRegressionCommandsTest::v6ListWritesItsOwnDifferences() {
+  TFixture f;
+  const std::string file = f.DataFile("drybulk-nonreversible.ZQL");
+  const TNetResult result = f.Commands.LoadCalcLay(file);
+  QVERIFY2(result.Ok, result.Reason.c_str());
+  QTemporaryDir v6;
+  QFile list(v6.filePath("TESTLIST.TXT"));
+  QVERIFY(list.open(QIODevice::WriteOnly));
+  list.write(("; old list\r\n" + file + ";12.34\r\n").c_str());
+  list.close();
+  f.Session.Settings.NVR6DataPath = v6.path().toStdString();
+
+  f.Commands.ProcessV6FileList();
+  const std::string okFile = v6.filePath("LAY7OK.TXT").toStdString();
+  const std::string errorFile = v6.filePath("LAY7ERROR.TXT").toStdString();
+  QCOMPARE(f.Dialogs.Texts().back(), "Test run finished. Check files " + errorFile + " and " +
+                                         okFile +
+                                         " for the results. Please report all files "
+                                         "listed in " +
+                                         errorFile + " to Quillmark");
+  char expected[200];
+  std::snprintf(expected, sizeof expected, "! Different results - old: 12.34 new: %.2f - %s\r\n",
+                result.Value, file.c_str());
+  QCOMPARE(TFixture::Read(errorFile), QString(expected));
+  QCOMPARE(f.Opened, (std::vector<std::string>{errorFile, okFile}));
 }
 
 void TRegressionCommandsTest::missingV6ListSaysSo() {
