@@ -62,6 +62,24 @@ std::vector<std::string> PartnerNames(const TProRataCollection& partners) {
   return names;
 }
 
+/// Pro rata on time shares each port's own time, which the reversible and averaged modes do not
+/// keep apart: the quiet validation refuses such a calculation, and so does the full one, so
+/// that no result is printed that the live figures would not show.
+bool IsProRataOnTimeOutsideNonReversible(const TCalculation& calculation) {
+  return calculation.ProgramSettings().ProRataCalculation ==
+             TProRataCalcMethod::prcOnTimeForTankers &&
+         calculation.Voyage.PortMode != TPortMode::NonReversible;
+}
+
+TCalcFinding ProRataOnTimeFinding() {
+  TCalcFinding finding;
+  finding.Place = TFindingPlace::Voyage;
+  finding.Code = static_cast<std::uint8_t>(TVoyageError::veProRataOnTimeNeedsNonReversible);
+  finding.Message = VoyageErrorMessage(TVoyageError::veProRataOnTimeNeedsNonReversible);
+  finding.Field = TFindingField::ReversibleButton;
+  return finding;
+}
+
 } // namespace
 
 TResultCommands::TResultCommands(TAppSession& session, IResultHost& host, IResultDialogs& dialogs,
@@ -93,6 +111,8 @@ void TResultCommands::CheckAllData() {
   const TCalcFinding voyage = VoyageFinding(calculation);
   if (!voyage.Valid()) {
     FocusAndReport(voyage);
+  } else if (IsProRataOnTimeOutsideNonReversible(calculation)) {
+    FocusAndReport(ProRataOnTimeFinding());
   } else {
     const TLongPortTime longPortTime =
         FHost.AcceptLongPortTime() ? TLongPortTime::Accept : TLongPortTime::Warn;

@@ -156,6 +156,7 @@ private slots:
 
   void findingGetsFocusStatusAndErrorDialog_data();
   void findingGetsFocusStatusAndErrorDialog();
+  void proRataOnTimeNeedsNonReversible();
   void despatchWarning_data();
   void despatchWarning();
   void longPortTimeIgnoredIsNotAskedAgain();
@@ -207,6 +208,26 @@ void TResultCommandsTest::findingGetsFocusStatusAndErrorDialog() {
   QVERIFY(f.Opened.empty());
   QVERIFY(!QFile::exists(f.Temp.filePath("Result.PDF")));
   QVERIFY(!f.Session.Calculation.Voyage.AllDataValid);
+}
+
+void TResultCommandsTest::proRataOnTimeNeedsNonReversible() {
+  TFixture f;
+  f.Load(TwoPorts);
+  f.Session.Settings.ProRataCalculation = TProRataCalcMethod::prcOnTimeForTankers;
+  f.Session.Calculation.Voyage.PortMode = TPortMode::AllReversible;
+  f.Session.Calculation.Voyage.DemurrageRateAllPorts = 10000.0;
+  f.Session.Calculation.Voyage.DespatchRateAllPorts = 5000.0;
+  const std::string text =
+      "Port calculation mode should be set to Non reversible when using Pro rata on time";
+
+  QVERIFY(!f.Commands.TryPrepareResult());
+  QCOMPARE(f.Host.Focused.size(), std::size_t{1});
+  QCOMPARE(f.Host.Focused.front().Field, TFindingField::ReversibleButton);
+  QCOMPARE(f.Host.Errors, std::vector<std::string>{text});
+  QCOMPARE(f.Dialogs.Texts(), std::vector<std::string>{text});
+  std::string reason;
+  QVERIFY(!f.Commands.CanCalculate(TProRataCheck::Skip, reason));
+  QCOMPARE(reason, text);
 }
 
 void TResultCommandsTest::despatchWarning_data() {
