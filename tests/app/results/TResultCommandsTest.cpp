@@ -114,6 +114,9 @@ TSoFLine& SoFLine(TCalculation& c, int port, int line) {
 }
 
 const TFindingCase FindingCases[] = {
+    {"calculation mode undefined",
+     [](TCalculation& c) { c.Voyage.PortMode = TPortMode::Undef_PortMode; }, TFindingPlace::Voyage,
+     1, -1, -1, TFindingField::ReversibleButton, "Port calculation mode undefined."},
     {"voyage rate of all ports",
      [](TCalculation& c) {
        c.Voyage.PortMode = TPortMode::AllReversible;
