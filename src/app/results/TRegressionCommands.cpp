@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <utility>
 
 namespace laytime {
 

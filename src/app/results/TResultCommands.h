@@ -50,6 +50,9 @@ public:
   /// The share of an exported report ("All" not offered): the partner's index, 0 without
   /// asking when there is at most one partner, nothing when the user cancelled.
   std::optional<int> ChooseProRataShare();
+  /// The result report of the calculation as it stands (prepared by PrepareResult) for a share;
+  /// the preview and the printer draw it. Throws ELaytimeError for a figure without text form.
+  TReportDocument BuildReport(const TProRataShare& share);
   /// Writes the report of the share `proRataIndex` as a PDF file; throws ELaytimeError when it
   /// cannot be written.
   void ExportResultPdf(const std::string& path, int proRataIndex);
@@ -79,7 +82,6 @@ private:
   void FocusAndReport(const TCalcFinding& finding);
   void ShowNotices();
   std::optional<TProRataShare> ChooseShare(TShareOffer offer);
-  TReportDocument BuildReport(const TProRataShare& share);
   std::string ResultFile(const char* extension) const;
 
   TAppSession& FSession;
