@@ -6,8 +6,6 @@
 
 #include <string>
 
-class QWidget;
-
 namespace laytime {
 
 class IResultHost {
@@ -23,8 +21,6 @@ public:
   virtual void DispErrMsg(const std::string& text) = 0;
   /// Empties status panel 2, resets its font and clears the error-shown mark.
   virtual void ClearStatus() = 0;
-  /// The parent of the result dialogs and the preview.
-  virtual QWidget* DialogParent() = 0;
 
   /// While set, a port whose time from laytime start to completion exceeds the configured
   /// maximum is not reported. Starts false and lasts for the program run.

@@ -2,6 +2,7 @@
 // compared without differences, a changed file found, and the messages of missing lists.
 #include "QtTestPrinters.h"
 #include "ScriptedDialogs.h"
+#include "TTestResultHost.h"
 
 #include "app/results/TRegressionCommands.h"
 #include "app/session/FilesByExtension.h"
@@ -18,25 +19,6 @@
 namespace laytime::test {
 
 namespace {
-
-class TTestResultHost final : public IResultHost {
-public:
-  void ExitActivePage() override { ++PagesExited; }
-  void FocusFinding(const TCalcFinding&) override { QFAIL("no focus in a regression run"); }
-  void DispErrMsg(const std::string& text) override { QFAIL(text.c_str()); }
-  void ClearStatus() override {}
-  QWidget* DialogParent() override { return nullptr; }
-  bool AcceptLongPortTime() const override { return false; }
-  void SetAcceptLongPortTime(bool) override {}
-  bool QuerySaveModifiedFile() override { return SaveAnswer; }
-  void CalculationReplaced() override { ++Replacements; }
-  void ShowCPDetailsPage() override { ++CPDetailsShown; }
-
-  int PagesExited = 0;
-  bool SaveAnswer = true;
-  int Replacements = 0;
-  int CPDetailsShown = 0;
-};
 
 const char* const Examples[] = {"drybulk-nonreversible", "reversible-all-time-saved",
                                 "tanker-prorata-tiered"};
@@ -116,6 +98,8 @@ void TRegressionCommandsTest::createThenCompareFindsNoDifference() {
   QCOMPARE(TFixture::Read(errorFile), QString());
   QCOMPARE(f.Opened, (std::vector<std::string>{errorFile, okFile}));
   QVERIFY(f.Dialogs.Progress.back() == "(closed)");
+  QVERIFY(f.Host.Focused.empty());
+  QVERIFY(f.Host.Errors.empty());
 }
 
 void TRegressionCommandsTest::compareFindsTheChangedFile() {

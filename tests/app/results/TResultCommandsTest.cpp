@@ -5,6 +5,7 @@
 #include "QtTestPrinters.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedResultDialogs.h"
+#include "TTestResultHost.h"
 
 #include "app/results/TResultCommands.h"
 #include "app/session/TAppSession.h"
@@ -43,30 +44,6 @@ constexpr const char* TwoPorts = R"(
   sof 2024-03-12 06:00 full
   sof 2024-03-13 06:00 full
 )";
-
-/// The window as the result commands see it, recording every call.
-class TTestResultHost final : public IResultHost {
-public:
-  void ExitActivePage() override { ++PagesExited; }
-  void FocusFinding(const TCalcFinding& finding) override { Focused.push_back(finding); }
-  void DispErrMsg(const std::string& text) override { Errors.push_back(text); }
-  void ClearStatus() override { ++StatusCleared; }
-  QWidget* DialogParent() override { return nullptr; }
-  bool AcceptLongPortTime() const override { return AcceptLong; }
-  void SetAcceptLongPortTime(bool accept) override { AcceptLong = accept; }
-  bool QuerySaveModifiedFile() override { return SaveAnswer; }
-  void CalculationReplaced() override { ++Replacements; }
-  void ShowCPDetailsPage() override { ++CPDetailsShown; }
-
-  int PagesExited = 0;
-  std::vector<TCalcFinding> Focused;
-  std::vector<std::string> Errors;
-  int StatusCleared = 0;
-  bool AcceptLong = false;
-  bool SaveAnswer = true;
-  int Replacements = 0;
-  int CPDetailsShown = 0;
-};
 
 /// A session over scripted dialogs with the commands on it; result files go to a temporary
 /// folder and "open" records the file instead of starting a reader.
