@@ -36,7 +36,8 @@ public:
   void CheckAllData();
 
   /// The quiet validation (no dialogs, no focus or status change); true when nothing was
-  /// found, else `errMsgTxt` holds the reason. Long port times are accepted.
+  /// found, else `errMsgTxt` holds the reason. Long port times are accepted. The caller has
+  /// stored the pages it wants validated.
   bool CanCalculate(TProRataCheck proRata, std::string& errMsgTxt);
 
   /// Stores the active page, validates everything (CheckAllData) and calculates. Returns only

@@ -97,5 +97,13 @@ TEST_F(ReportPrintingTest, PrinterPrintsThePagesChosenInThePrintDialog) {
   EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + path + "'"), std::regex("Pages:\\s+2\\n")));
 }
 
+TEST_F(ReportPrintingTest, PrinterThatCannotStartIsReported) {
+  const TReportDocument doc = Qt.Build(Calc, Format, "Voyage 12");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(PathOf("no such folder/Printed.pdf")));
+  EXPECT_FALSE(PrintReportPages(doc, printer));
+}
+
 } // namespace
 } // namespace laytime::test
