@@ -15,7 +15,6 @@
 #include "files/AtomicReplace.h"
 #include "files/FileEnvironment.h"
 #include "files/FileErrors.h"
-#include "files/FileImage.h"
 #include "files/HostFiles.h"
 #include "files/LegacyImport.h"
 #include "files/TCalcFiles.h"

@@ -404,6 +404,12 @@ const TFindingCase FindingCases[] = {
     // Old findings for impossible values.
     {"RatePerUnitEmpty", [](C& c) { PortOf(c, 1).PortLoadRate = EmptyReal; }, PortPlace, 11,
      "Loading rate rsp. time allowed for this port missing", 1, -1, FF::LoadRate, false},
+    {"RatePerUnitZero", [](C& c) { PortOf(c, 0).PortLoadRate = 0; }, PortPlace, 11,
+     "Loading rate rsp. time allowed for this port missing", 0, -1, FF::LoadRate, false},
+    {"RatePerUnitInfinite", [](C& c) { PortOf(c, 1).PortLoadRate = Inf; }, PortPlace, 11,
+     "Loading rate rsp. time allowed for this port missing", 1, -1, FF::LoadRate, false},
+    {"RatePerUnitNotANumber", [](C& c) { PortOf(c, 0).PortLoadRate = NaN; }, PortPlace, 11,
+     "Loading rate rsp. time allowed for this port missing", 0, -1, FF::LoadRate, false},
     {"QuantityZero", [](C& c) { PortOf(c, 0).CargoQuantity = 0; }, PortPlace, 10,
      "Cargo quantity for this port missing or possibly invalid Loading/Discharging rate "
      "definition",

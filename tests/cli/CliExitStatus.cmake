@@ -99,6 +99,16 @@ elseif(CASE STREQUAL "failed-writes")
   expect_failed_write("${WORK}/out/list.TXT" result-list "${WORK}" -o "${WORK}/out/list.TXT")
   file(WRITE "${WORK}/list.TXT" "; list\r\n${voyage};  -3517.030\r\n")
   expect_failed_write("${WORK}/out/LAY7OK.TXT" compare "${WORK}/list.TXT" --folder "${WORK}/out")
+  # A list whose only file is gone has an empty OK file, which even the limit lets through, and
+  # an error file that cannot be written.
+  file(WRITE "${WORK}/gone-list.TXT" "; list\r\n${WORK}/gone.ZQL;  1.000\r\n")
+  expect_failed_write("${WORK}/out/LAY7ERROR.TXT" compare "${WORK}/gone-list.TXT" --folder
+                      "${WORK}/out")
+  # The statement of facts of a one-port document.
+  file(READ "${EXAMPLE}" document)
+  string(JSON document REMOVE "${document}" ports 1)
+  file(WRITE "${WORK}/one-port.json" "${document}")
+  expect_failed_write("${WORK}/out/made.ZQS" make "${WORK}/one-port.json" -o "${WORK}/out/made.ZQS")
   # A PDF into a device that cannot take it is a failure, not a cut file.
   execute_process(COMMAND "${CLI}" report "${voyage}" --pdf /dev/full --defaults --quiet
                   RESULT_VARIABLE rc ERROR_VARIABLE err)

@@ -5,10 +5,10 @@
 #include "cli/CliSettings.h"
 #include "cli/Json.h"
 #include "cli/TextAccount.h"
-#include "core/Locale.h"
-#include "model/TCalculation.h"
 #include "core/EnumNames.h"
+#include "core/Locale.h"
 #include "files/FileErrors.h"
+#include "model/TCalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -686,6 +686,16 @@ INSTANTIATE_TEST_SUITE_P(
         TCliFinding{"RatePerUnitEmpty", [](TSC& c) { c.Port["PortLoadRate"] = "null"; },
                     "Loading rate rsp. time allowed for this port missing", "0", "null",
                     R"("LoadRate")"},
+        TCliFinding{"RatePerUnitZero", [](TSC& c) { c.Port["PortLoadRate"] = "0"; },
+                    "Loading rate rsp. time allowed for this port missing", "0", "null",
+                    R"("LoadRate")"},
+        TCliFinding{"RatePerUnitNotANumber", [](TSC& c) { c.Port["PortLoadRate"] = R"("NaN")"; },
+                    "Loading rate rsp. time allowed for this port missing", "0", "null",
+                    R"("LoadRate")"},
+        TCliFinding{"QuantityZero", [](TSC& c) { c.Port["CargoQuantity"] = "0"; },
+                    "Cargo quantity for this port missing or possibly invalid "
+                    "Loading/Discharging rate definition",
+                    "0", "null", R"("CargoQuantity")"},
         TCliFinding{"QuantityNotANumber", [](TSC& c) { c.Port["CargoQuantity"] = R"("NaN")"; },
                     "Cargo quantity for this port missing or possibly invalid "
                     "Loading/Discharging rate definition",
@@ -724,6 +734,31 @@ INSTANTIATE_TEST_SUITE_P(
                                           "PctDisplayString": "100.00"}])";
                     },
                     "Invalid SoF entry: Until-Time is missing", "0", "0", R"("SoFUntilTime")"},
+        // Customary quick despatch only counts in the non-reversible mode; elsewhere a
+        // detention line at such a port is refused.
+        TCliFinding{"DetentionWhereTheCQDFlagHasNoEffect",
+                    [](TSC& c) {
+                      c.Voyage["PortMode"] = R"("AllReversible")";
+                      c.Voyage["DemurrageRateAllPorts"] = "20000";
+                      c.Voyage["DespatchRateAllPorts"] = "10000";
+                      c.Port["PortCalcCQD"] = "true";
+                      c.Port["sof"] = R"([{"UntilDate": "2024-05-07", "UntilTime": "10:00",
+                                          "Condition": "full_tfact", "Pct": 100,
+                                          "PctDisplayString": "100.00"},
+                                         {"UntilDate": "2024-05-08", "UntilTime": "10:00",
+                                          "Condition": "FullDetention_tfact", "Pct": 100,
+                                          "PctDisplayString": "100.00"}])";
+                    },
+                    "Invalid SoF entry: Condition is invalid for this port", "0", "1",
+                    R"("SoFCondition")"},
+        TCliFinding{"DetentionAtACQDPort",
+                    [](TSC& c) {
+                      c.Port["PortCalcCQD"] = "true";
+                      c.Port["sof"] = R"([{"UntilDate": "2024-05-07", "UntilTime": "10:00",
+                                          "Condition": "FullDetention_tfact", "Pct": 100,
+                                          "PctDisplayString": "100.00"}])";
+                    },
+                    nullptr, "", "", ""},
         TCliFinding{"PartnerQuantityNotANumber",
                     [](TSC& c) { c.ProRata = R"([{"Charterer": "Alpha", "Quantity": "NaN"}])"; },
                     "Invalid ProRata entry: Invalid cargo quantity", "null", "0",

@@ -60,7 +60,7 @@ public:
       field = FValue;
   }
 
-  void Real(const std::string& name, double& field, double, double high) {
+  void Real(const std::string& name, double& field, double low, double high) {
     if (!Matches(name))
       return;
     double number = 0.0;
@@ -68,6 +68,10 @@ public:
     const auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
     if (ec != std::errc() || end != trimmed.data() + trimmed.size() || !(number > 0.0))
       throw ESettingTextError("setting " + name + ": \"" + FValue + "\" is not a positive number");
+    // The store would not read back a value outside the range, so it is not taken either.
+    if (number < low)
+      throw ESettingTextError("setting " + name + ": \"" + FValue + "\" is less than " +
+                              NumberText(low));
     if (number > high)
       throw ESettingTextError("setting " + name + ": \"" + FValue + "\" is more than " +
                               NumberText(high));

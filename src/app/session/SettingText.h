@@ -17,7 +17,7 @@ public:
 
 /// Sets the program setting stored under `name` ("DateFormat", "ProRataCalculation",
 /// "MRU3Path", ...) from its text: whole numbers for integers (within the setting's range),
-/// 0/1 or false/true for switches, a positive number up to the setting's maximum for reals
+/// 0/1 or false/true for switches, a number within the setting's range for reals
 /// ("UIScale"), anything for texts. Throws ESettingTextError and leaves `settings` as it was
 /// for an unknown name or a value the setting cannot take.
 void SetProgramSettingText(TProgramSettings& settings, std::string_view name,

@@ -1,6 +1,10 @@
 #include "app/session/ResultList.h"
 
 #include "../../calc/ScenarioBuilder.h"
+#include "app/session/FilesByExtension.h"
+#include "app/session/TAppSession.h"
+#include "app/session/UnattendedDialogs.h"
+#include "core/Locale.h"
 #include "files/FileErrors.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 
 namespace laytime {
 namespace {
@@ -194,6 +199,42 @@ TEST_F(ResultListTest, TheNetResultOfAFileSaysWhyThereIsNone) {
   result = NetResultOfFile(s.Calc, file, load);
   EXPECT_FALSE(result.Ok);
   EXPECT_EQ(result.Reason.substr(result.Reason.size() - file.size() - 2), ": " + file);
+}
+
+TEST_F(ResultListTest, TheWindowsSessionListsAndComparesRealFiles) {
+  std::ostringstream log;
+  TUnattendedDialogs dialogs(log);
+  TAppSession session(dialogs, IsoLocale());
+  const TNetResultSource source = [&](const std::string& path) {
+    return NetResultOfFile(session.Calculation, path, [&](const std::string& file) {
+      LoadFileByExtension(session.Document(), file);
+    });
+  };
+  auto save = [&](const char* name, const char* commission) {
+    scenario::TScenario s(std::string(R"(
+      port "A" load 10000 at 5000/day dem 14400 des 7200 comm )") +
+                          commission + " from 2024-03-04 00:00 to 2024-03-06 18:00");
+    SaveFileByExtension({s.Calc, session.Files, session.Transfer}, TFileKind::Calculation,
+                        Data(name));
+  };
+  save("kept.ZQL", "5");
+  save("changed.ZQL", "5");
+  const std::string list = (Dir / "list.TXT").string();
+  const TResultListRun run = MakeResultList((Dir / "data").string(), list, source);
+  EXPECT_TRUE(run.AllComputed);
+  EXPECT_EQ(ReadFile(list), "; " + list + "\r\n" + Data("changed.ZQL") +
+                                ";          -10260.000\r\n" + Data("kept.ZQL") +
+                                ";          -10260.000\r\n");
+
+  // 2.5 % commission: 10,800 less 270.
+  save("changed.ZQL", "2.5");
+  const TResultListComparison comparison = CompareResultLists(list, std::nullopt, source);
+  EXPECT_EQ(comparison.Equal, 1);
+  EXPECT_EQ(comparison.Different, 1);
+  EXPECT_EQ(ReadFile(comparison.ErrorFile),
+            "!!! *** Different results *** !!! - old: -10260.000 new: -10530.000 - " +
+                Data("changed.ZQL") + "\r\n");
+  EXPECT_EQ(log.str(), "");
 }
 
 } // namespace
