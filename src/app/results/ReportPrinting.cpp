@@ -80,6 +80,7 @@ bool PrintReportPages(const TReportDocument& doc, QPrinter& printer) {
 TPrintOutcome PrintReportWithDialog(const TReportDocument& doc, QPrinter& printer,
                                     QWidget* parent) {
   const int pageCount = static_cast<int>(doc.Pages.size());
+  printer.setFromTo(1, pageCount);
   QPrintDialog dialog(&printer, parent);
   dialog.setMinMax(1, pageCount);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
