@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -103,7 +104,11 @@ std::unique_ptr<QPrintPreviewDialog> ReportPreviewDialog(const TReportDocument& 
 }
 
 void PreviewReport(const TReportDocument& doc, QPrinter& printer, QWidget* parent) {
-  ReportPreviewDialog(doc, printer, parent)->exec();
+  const auto dialog = ReportPreviewDialog(doc, printer, parent);
+  // Large enough to read a page, on the screen of the window.
+  if (const QScreen* screen = dialog->screen())
+    dialog->resize(screen->availableSize() * 4 / 5);
+  dialog->exec();
 }
 
 } // namespace laytime
