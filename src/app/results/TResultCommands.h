@@ -27,9 +27,9 @@ public:
   TResultCommands(TAppSession& session, IResultHost& host, IResultDialogs& dialogs,
                   TOpenUrl openUrl);
 
-  /// The full validation, in order: the voyage check, the ports (skipped after a voyage
-  /// finding), each port's statement of facts and the pro-rata lines, the last two only while
-  /// nothing was refused. Each finding moves the focus to its field; an error goes to the
+  /// The full validation, in order: the voyage check, pro rata on time outside the
+  /// non-reversible mode, the ports (skipped after a finding of the voyage), each port's
+  /// statement of facts and the pro-rata lines, the last two only while nothing was refused. Each finding moves the focus to its field; an error goes to the
   /// status bar and raises EPrepareResultException with its text, a warning asks Abort or
   /// Ignore and Abort leaves the voyage's AllDataValid false. The caller has stored the
   /// active page.
