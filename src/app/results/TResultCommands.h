@@ -29,10 +29,10 @@ public:
 
   /// The full validation, in order: the voyage check, pro rata on time outside the
   /// non-reversible mode, the ports (skipped after a finding of the voyage), each port's
-  /// statement of facts and the pro-rata lines, the last two only while nothing was refused. Each finding moves the focus to its field; an error goes to the
-  /// status bar and raises EPrepareResultException with its text, a warning asks Abort or
-  /// Ignore and Abort leaves the voyage's AllDataValid false. The caller has stored the
-  /// active page.
+  /// statement of facts and the pro-rata lines, the last two only while nothing was refused.
+  /// Each finding moves the focus to its field; an error goes to the status bar and raises
+  /// EPrepareResultException with its text, a warning asks Abort or Ignore and Abort leaves
+  /// the voyage's AllDataValid false. The caller has stored the active page.
   void CheckAllData();
 
   /// The quiet validation (no dialogs, no focus or status change); true when nothing was
