@@ -42,7 +42,7 @@ void TDlgSelectProRata::accept() {
   if (!FUi->buttons->button(QDialogButtonBox::Ok)->isEnabled())
     return;
   AllSelected = FUi->rbAll->isChecked();
-  SelectedProRata = AllSelected ? -1 : FUi->lstPartners->currentRow();
+  SelectedProRata = FUi->lstPartners->currentRow();
   QDialog::accept();
 }
 
