@@ -4,12 +4,14 @@
 
 #include "app/results/ReportPrinting.h"
 #include "app/results/TDlgSelectProRata.h"
+#include "app/results/TQtResultDialogs.h"
 #include "app/results/TShexWarningDlg.h"
 #include "app/results/TShiftingWarningDlg.h"
 #include "core/Locale.h"
 #include "report/qt/ReportOutput.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -20,6 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace laytime::test {
 
@@ -50,6 +55,7 @@ private slots:
   void shareAllAndDoubleClick();
   void shareWithoutAll();
   void previewShowsEveryPageWithoutPageSetup();
+  void qtDialogsAnswerAsClosed();
 };
 
 void ResultDialogsTest::shexNotice_data() {
@@ -201,6 +207,45 @@ void ResultDialogsTest::previewShowsEveryPageWithoutPageSetup() {
   QVERIFY(!visible.contains("Landscape"));
   for (const char* kept : {"Print", "Zoom in", "Zoom out", "Next page", "Fit width"})
     QVERIFY2(visible.contains(kept), kept);
+}
+
+namespace {
+
+/// Runs `keys` on the modal dialog as soon as it is open.
+void WhenModal(std::function<void(QWidget&)> keys) {
+  QTimer::singleShot(0, [keys] {
+    if (QWidget* dialog = QApplication::activeModalWidget())
+      keys(*dialog);
+  });
+}
+
+} // namespace
+
+void ResultDialogsTest::qtDialogsAnswerAsClosed() {
+  TQtResultDialogs dialogs(nullptr);
+  WhenModal([](QWidget& dialog) {
+    QTest::keyClick(dialog.findChild<QCheckBox*>(), Qt::Key_Space);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+  });
+  const TNoticeAnswer shex = dialogs.ShexWarning("2024-03-10 00:00", "Full/Normal");
+  QVERIFY(shex.Ok);
+  QVERIFY(shex.DoNotShowAgain);
+
+  WhenModal([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  QVERIFY(!dialogs.ShiftingWarning("2024-03-19 06:00").Ok);
+
+  WhenModal([](QWidget& dialog) {
+    QTest::keyClick(dialog.findChild<QListWidget*>(), Qt::Key_Down);
+    QTest::keyClick(dialog.findChild<QListWidget*>(), Qt::Key_Return);
+  });
+  const std::optional<TProRataShare> share =
+      dialogs.SelectProRata({"Shell", "BP"}, TShareOffer::SelectedOnly);
+  QVERIFY(share.has_value());
+  QCOMPARE(share->SelectedProRata, 1);
+  QVERIFY(!share->AllSelected);
+
+  WhenModal([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  QVERIFY(!dialogs.SelectProRata({"Shell", "BP"}, TShareOffer::AllOrSelected).has_value());
 }
 
 } // namespace laytime::test
