@@ -167,7 +167,11 @@ TMinuteOfDay TimeOf(std::string_view hhmm) {
   return static_cast<TMinuteOfDay>(hours * 60 + minutes);
 }
 
-TScenario::TScenario(std::string_view text) {
+TScenario::TScenario(std::string_view text) : Calc(FOwnCalc) {
+  Load(text);
+}
+
+TScenario::TScenario(TCalculation& target, std::string_view text) : Calc(target) {
   Load(text);
 }
 

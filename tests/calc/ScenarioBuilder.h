@@ -39,6 +39,9 @@ TMinuteOfDay TimeOf(std::string_view hhmm);
 class TScenario {
 public:
   explicit TScenario(std::string_view text = {});
+  /// Loads into `target`, another owner's new calculation (one empty port), instead of its own;
+  /// `target` keeps the settings it was made with.
+  TScenario(TCalculation& target, std::string_view text);
 
   TScenario& Load(std::string_view text);
 
@@ -53,7 +56,12 @@ public:
   std::vector<std::string> ResultLines(int portIndex) const;
 
   TProgramSettings Settings;
-  TCalculation Calc{Settings};
+
+private:
+  TCalculation FOwnCalc{Settings};
+
+public:
+  TCalculation& Calc;
 
 private:
   void LoadPort(const std::vector<std::string>& tokens);

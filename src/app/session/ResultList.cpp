@@ -172,7 +172,7 @@ std::string ComparisonMessage(const TResultListComparison& comparison) {
 
 TResultListComparison CompareResultLists(const std::string& listPath,
                                          const std::optional<std::string>& folder,
-                                         const TNetResultSource& source) {
+                                         const TNetResultSource& source, TResultListStyle style) {
   if (!FileExists(listPath))
     throw EFileError("No file list found. The list of files to test must be prepared by a "
                      "specific test program available from Quillmark. Contact Quillmark for "
@@ -228,9 +228,12 @@ TResultListComparison CompareResultLists(const std::string& listPath,
       ++comparison.Equal;
       continue;
     }
-    errorText += "!!! *** Different results *** !!! - old: " +
-                 (oldValue ? Fixed(*oldValue, 3) : entry.OldText) +
-                 " new: " + Fixed(result.Value, 3) + " - " + entry.Path + "\r\n";
+    const bool version6 = style == TResultListStyle::Version6;
+    const int decimals = version6 ? 2 : 3;
+    errorText +=
+        (version6 ? "! Different results - old: " : "!!! *** Different results *** !!! - old: ") +
+        (oldValue ? Fixed(*oldValue, decimals) : entry.OldText) +
+        " new: " + Fixed(result.Value, decimals) + " - " + entry.Path + "\r\n";
     ++comparison.Different;
   }
   WriteListFile(comparison.OkFile, okText);

@@ -94,6 +94,11 @@ std::string ComparisonCountsText(const TResultListComparison& comparison);
 /// or "Version compare finished. No differnces Found. ...".
 std::string ComparisonMessage(const TResultListComparison& comparison);
 
+/// How a difference is written into the error file: "!!! *** Different results *** !!! - old:
+/// {old} new: {new} - {file}" with 3 decimals, or for the version-6 test list "! Different
+/// results - old: {old} new: {new} - {file}" with 2 decimals.
+enum class TResultListStyle { Version7, Version6 };
+
 /// Compares the files of `listPath` with their listed values and writes "LAY7OK.TXT" and
 /// "LAY7ERROR.TXT" in `folder` (the list's folder by default). Each line is trimmed; a line
 /// without ";" or starting with it is passed over; two values are equal when they agree in
@@ -101,6 +106,7 @@ std::string ComparisonMessage(const TResultListComparison& comparison);
 /// a single line in the list format ENotAResultList, and nothing is written then.
 TResultListComparison CompareResultLists(const std::string& listPath,
                                          const std::optional<std::string>& folder,
-                                         const TNetResultSource& source);
+                                         const TNetResultSource& source,
+                                         TResultListStyle style = TResultListStyle::Version7);
 
 } // namespace laytime

@@ -1,7 +1,8 @@
 // The report on a printer, read back from the printer's PDF output with real readers.
 #include "../../report/ReportFixture.h"
 
-#include "app/shell/ReportPrinting.h"
+#include "app/results/ReportPrinting.h"
+#include "report/qt/ReportOutput.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -94,6 +95,14 @@ TEST_F(ReportPrintingTest, PrinterPrintsThePagesChosenInThePrintDialog) {
   printer.setPrintRange(QPrinter::AllPages);
   ASSERT_TRUE(PrintReportPages(doc, printer));
   EXPECT_TRUE(std::regex_search(Output("pdfinfo '" + path + "'"), std::regex("Pages:\\s+2\\n")));
+}
+
+TEST_F(ReportPrintingTest, PrinterThatCannotStartIsReported) {
+  const TReportDocument doc = Qt.Build(Calc, Format, "Voyage 12");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(PathOf("no such folder/Printed.pdf")));
+  EXPECT_FALSE(PrintReportPages(doc, printer));
 }
 
 } // namespace
