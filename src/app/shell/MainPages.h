@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 namespace laytime {
 
@@ -18,6 +19,9 @@ struct TMainPageEntry {
 /// The pages C/P Details, Port Details, Statement of Facts and Pro Rata Split, in the order of
 /// the page control, without parent (the window takes them into its tabs).
 std::array<TMainPageEntry, 4> CreateMainPages(IPageHost& host);
+
+/// Makes the four pages for a window (CreateMainPages, or pages of a test's own).
+using TMainPagesFactory = std::function<std::array<TMainPageEntry, 4>(IPageHost& host)>;
 
 /// A page without fields or records, standing in for a page not yet made.
 class TPlaceholderPage : public QWidget, public IMainPage {

@@ -84,11 +84,14 @@ bool IsOwnWidget(QObject* object, const QWidget& window) {
 } // namespace
 
 TMainForm::TMainForm(TAppSession& session, QWidget* parent)
+    : TMainForm(session, CreateMainPages, parent) {}
+
+TMainForm::TMainForm(TAppSession& session, const TMainPagesFactory& createPages, QWidget* parent)
     : QMainWindow(parent), FUi(std::make_unique<Ui::TMainForm>()), FSession(session) {
   FUi->setupUi(this);
   FBaseFont = font();
   setMinimumSize(width() * 3 / 4, height() * 3 / 4);
-  BuildPages();
+  BuildPages(createPages);
   SetUpStatusBar();
   SetUpIcons();
   ConnectCommands();
@@ -106,8 +109,8 @@ TMainForm::~TMainForm() {
   FSession.Transfer.SetCommands(nullptr);
 }
 
-void TMainForm::BuildPages() {
-  FPages = CreateMainPages(*this);
+void TMainForm::BuildPages(const TMainPagesFactory& createPages) {
+  FPages = createPages(*this);
   for (std::size_t i = 0; i < PageCount; ++i)
     FUi->pctrlMainForm->widget(static_cast<int>(i))->layout()->addWidget(FPages[i].Widget);
   connect(FUi->pctrlMainForm, &QTabWidget::currentChanged, this, &TMainForm::PageChanged);

@@ -58,6 +58,8 @@ public:
   enum class TPage { CPDetails, Port, Statement, ProRata };
 
   explicit TMainForm(TAppSession& session, QWidget* parent = nullptr);
+  /// A window over the pages `createPages` makes.
+  TMainForm(TAppSession& session, const TMainPagesFactory& createPages, QWidget* parent = nullptr);
   ~TMainForm() override;
 
   /// Where an applied display scale is stored at once; without one it is only kept in the
@@ -154,7 +156,7 @@ private slots:
   void About();
 
 private:
-  void BuildPages();
+  void BuildPages(const TMainPagesFactory& createPages);
   void SetUpStatusBar();
   void SetUpIcons();
   void ConnectCommands();
