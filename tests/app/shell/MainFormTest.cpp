@@ -12,6 +12,7 @@
 #include "app/shell/TMainForm.h"
 #include "calc/CanCalculate.h"
 #include "core/Locale.h"
+#include "files/TTransferFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -239,6 +241,79 @@ private slots:
     QCOMPARE(w.Window.font().pointSizeF(), points * 1.5);
     Trigger(w.Window, "actScale100");
     QCOMPARE(w.Window.font().pointSizeF(), points);
+  }
+
+  void NewTakesTheDefaultTemplate() {
+    TWindow w(Root());
+    QVERIFY(w.Window.OpenCalculationFile(CopyOfExample("source.ZQL").string(),
+                                         TFileKind::Calculation, TSaveQuestion::YesNoCancel));
+    w.Window.SetFileModified();
+    w.Dialogs.Asked.clear();
+    w.Dialogs.Answer(TDialogButton::No);
+    Trigger(w.Window, "actNew");
+    QCOMPARE(w.Dialogs.Texts(),
+             std::vector<std::string>{"File has been modified. Do you want to save your changes?"});
+    QCOMPARE(w.Session.Files.CalcFileName(), std::string());
+    QCOMPARE(w.Session.Calculation.Ports.Count(), 1);
+    QCOMPARE(w.Session.Calculation.Status.TemplateName, std::string("DryCargo.ZQT"));
+    QCOMPARE(w.Session.Calculation.Voyage.CPDate, EmptyDay);
+    QCOMPARE(w.Window.windowTitle(), QStringLiteral("Quillmark: Laytime Calculation"));
+    QVERIFY(!w.Window.FileModified());
+    QVERIFY(w.Dialogs.ScriptDone());
+  }
+
+  void NewWithTemplateAsksAndCancelKeepsTheCalculation() {
+    TWindow w(Root());
+    QVERIFY(w.Window.OpenCalculationFile(CopyOfExample("source.ZQL").string(),
+                                         TFileKind::Calculation, TSaveQuestion::YesNoCancel));
+    const int ports = w.Session.Calculation.Ports.Count();
+    w.Dialogs.AnswerPath(std::nullopt);
+    Trigger(w.Window, "actNewWithTemplate");
+    const TFileDialogRequest& request = w.Dialogs.Asked.back().Request;
+    QCOMPARE(request.Title, std::string("Select Template"));
+    QCOMPARE(request.Filter, std::string("Laytime Calculation Template|*.ZQT"));
+    QCOMPARE(request.StartFolder, w.Session.Settings.TemplatePath);
+    QCOMPARE(w.Session.Files.CalcDisplayName(), std::string("source"));
+    QCOMPARE(w.Session.Calculation.Ports.Count(), ports);
+    QVERIFY(w.Dialogs.ScriptDone());
+  }
+
+  void SaveAsTemplateLeavesTheCalculationAsItWas() {
+    TWindow w(Root());
+    const fs::path source = CopyOfExample("source.ZQL");
+    QVERIFY(w.Window.OpenCalculationFile(source.string(), TFileKind::Calculation,
+                                         TSaveQuestion::YesNoCancel));
+    const fs::path saved = fs::path(w.Session.Settings.TemplatePath) / "Office.ZQT";
+    w.Dialogs.AnswerPath(saved.string());
+    Trigger(w.Window, "actSaveAsTemplate");
+    QCOMPARE(w.Dialogs.Asked.back().Request.Title, std::string("Save as template"));
+    QVERIFY(fs::exists(saved));
+    QCOMPARE(w.Session.Files.CalcFileName(), source.string());
+    QCOMPARE(w.Window.windowTitle(), QStringLiteral("source - Quillmark: Laytime Calculation"));
+    QVERIFY(w.Dialogs.ScriptDone());
+  }
+
+  void ExportingAStatementOfFactsAsksForThePort() {
+    TWindow w(Root());
+    QVERIFY(w.Window.OpenCalculationFile(CopyOfExample("source.ZQL").string(),
+                                         TFileKind::Calculation, TSaveQuestion::YesNoCancel));
+    const TCalculation& calculation = w.Session.Calculation;
+    const std::string port = calculation.Ports.GetItem(0).PortData.PortName;
+    const fs::path exported = Root() / "data" / "Export" / "port.ZQS";
+    w.Dialogs.AnswerPath(exported.string());
+    // The port selection is answered with OK on its preselected first port.
+    QTimer::singleShot(0, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->accept();
+    });
+    Trigger(w.Window, "actExportSoF");
+    const TFileDialogRequest& request = w.Dialogs.Asked.back().Request;
+    QCOMPARE(request.Title, "Export SoF file for " + port);
+    QCOMPARE(request.Filter, std::string("Statement of facts|*.ZQS"));
+    QCOMPARE(request.FileName, ProposedSoFFileName(calculation.Voyage.VesselName, port));
+    QCOMPARE(request.StartFolder, w.Session.Settings.ExportPath);
+    QVERIFY(fs::exists(exported));
+    QVERIFY(w.Dialogs.ScriptDone());
   }
 
   void ATransferFileReplacesTheCalculationUnnamed() {
