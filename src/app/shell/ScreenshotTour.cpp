@@ -17,10 +17,10 @@
 #include "app/shell/TfrmAbout.h"
 #include "core/Clock.h"
 #include "core/Errors.h"
+#include "files/HostFiles.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -44,19 +44,21 @@ void WritePng(const QImage& image, const QString& path) {
     throw ELaytimeError("The screenshot " + path.toStdString() + " could not be written.");
 }
 
-/// The examples the build puts beside the program.
-std::vector<std::string> ExampleFiles() {
-  const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/Examples"));
-  std::vector<std::string> files;
-  for (const QString& name : folder.entryList({QStringLiteral("*.ZQL")}, QDir::Files, QDir::Name))
-    files.push_back(folder.filePath(name).toStdString());
-  return files;
+/// The examples the build puts beside the program, by name (the shots are the same wherever
+/// the tour runs).
+constexpr const char* TourExamples[] = {"drybulk-nonreversible", "reversible-all-time-saved",
+                                        "tanker-prorata-tiered"};
+
+std::string ExampleFile(const std::string& name) {
+  return QDir(QCoreApplication::applicationDirPath())
+      .filePath(QStringLiteral("Examples/%1.ZQL").arg(QString::fromStdString(name)))
+      .toStdString();
 }
 
 /// Loads `file` into the window at `scale`, sized as on a small screen.
 void ShowExample(TScreenshotScene& scene, const std::string& file, double scale) {
   TMainForm& window = scene.MainForm;
-  if (!file.empty() && scene.Session.Files.CalcFileName() != file) {
+  if (!file.empty() && FileExists(file) && scene.Session.Files.CalcFileName() != file) {
     try {
       scene.Session.Files.OpenFile(file, TFileKind::Calculation);
     } catch (const ELaytimeError&) {
@@ -76,13 +78,12 @@ void AddMainWindowShots(TScreenshotTour& tour) {
       {"statement-of-facts", TMainForm::TPage::Statement},
       {"pro-rata-split", TMainForm::TPage::ProRata},
   };
-  for (const std::string& file : ExampleFiles()) {
-    const std::string example = QFileInfo(QString::fromStdString(file)).baseName().toStdString();
+  for (const std::string example : TourExamples) {
     for (const auto& [scaleName, scale] : {std::pair{"100", 1.0}, std::pair{"150", 1.5}}) {
       for (const auto& [name, page] : pages) {
         tour.Add("main-" + example + "-" + scaleName + "-" + name,
-                 [file, scale = scale, page = page](TScreenshotScene& scene) {
-                   ShowExample(scene, file, scale);
+                 [example, scale = scale, page = page](TScreenshotScene& scene) {
+                   ShowExample(scene, ExampleFile(example), scale);
                    scene.MainForm.ShowPage(page);
                    return GrabWindow(scene.MainForm);
                  });
