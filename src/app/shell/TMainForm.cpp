@@ -90,6 +90,7 @@ TMainForm::TMainForm(TAppSession& session, const TMainPagesFactory& createPages,
     : QMainWindow(parent), FUi(std::make_unique<Ui::TMainForm>()), FSession(session) {
   FUi->setupUi(this);
   FBaseFont = font();
+  FBaseIconSize = iconSize();
   setMinimumSize(width() * 3 / 4, height() * 3 / 4);
   BuildPages(createPages);
   SetUpStatusBar();
@@ -271,6 +272,10 @@ void TMainForm::DispErrMsg(const std::string& text) {
   FErrorShown = true;
 }
 
+TAbortIgnore TMainForm::DispWarnMsg(const std::string& text) {
+  return FSession.Dialogs().AskAbortIgnore(text);
+}
+
 void TMainForm::ShowHint(const std::string& text) {
   if (FErrorShown)
     return;
@@ -443,6 +448,7 @@ void TMainForm::ApplyDisplayScale(double scale) {
   QFont scaled = FBaseFont;
   scaled.setPointSizeF(FBaseFont.pointSizeF() * scale);
   setFont(scaled);
+  setIconSize(FBaseIconSize * scale);
   for (const TMainPageEntry& entry : FPages)
     entry.Page->ApplyScale(scale);
   setUpdatesEnabled(true);

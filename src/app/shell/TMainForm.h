@@ -73,6 +73,8 @@ public:
   void SetCurrentPort(int port) override { FCurrentPort = port; }
   void SetFileModified() override { FFileModified = true; }
   void DispErrMsg(const std::string& text) override;
+  /// A warning the user may pass over (Ignore) or stop at (Abort).
+  TAbortIgnore DispWarnMsg(const std::string& text);
   void ShowHint(const std::string& text) override;
   void ClearStatus() override;
   void UpdateToolBtns() override;
@@ -129,6 +131,9 @@ public:
   void ExportSoFFile();
   /// The first of the files dropped on the window, by its extension, after the user agreed.
   void HandleDroppedFiles(const QStringList& files);
+
+  /// The open, import and version-6 dialogs start in the configured folders again.
+  void ForgetDialogFolders();
 
   /// Scales fonts and grids to `scale` (1.0, 1.25, 1.5 or 1.75) and stores it.
   void ApplyDisplayScale(double scale);
@@ -193,6 +198,7 @@ private:
   bool FStartupScaleDone = false;
   double FScale = 1.0;
   QFont FBaseFont;
+  QSize FBaseIconSize;
   /// The folders of the files last chosen in the open, import and version-6 dialogs.
   std::string FLastOpenFolder;
   std::string FLastImportFolder;

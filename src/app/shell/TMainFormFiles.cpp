@@ -80,6 +80,12 @@ bool TMainForm::PrepareReplace(TSaveQuestion buttons) {
   return QuerySaveModifiedFile(buttons);
 }
 
+void TMainForm::ForgetDialogFolders() {
+  FLastOpenFolder.clear();
+  FLastImportFolder.clear();
+  FLastV6Folder.clear();
+}
+
 std::string TMainForm::TemplateFolder() const {
   return FSession.Settings.TemplatePath;
 }
@@ -251,9 +257,10 @@ void TMainForm::ChangeTemplateAssociation() {
   FFileModified = true;
   // The calculation is saved under the new association and reloaded, which loads the
   // template's settings with it.
-  if (!FSession.Files.CalcFileName().empty()) {
-    OpenCalculationFile(FSession.Files.CalcFileName(), TFileKind::Calculation,
-                        TSaveQuestion::OkCancel);
+  // A copy: the file layer forgets its name while the file is opened again.
+  const std::string calcFile = FSession.Files.CalcFileName();
+  if (!calcFile.empty()) {
+    OpenCalculationFile(calcFile, TFileKind::Calculation, TSaveQuestion::OkCancel);
     return;
   }
   ReloadUnnamedCalculation();

@@ -316,6 +316,72 @@ private slots:
     QVERIFY(w.Dialogs.ScriptDone());
   }
 
+  void AChangedTemplateAssociationIsSavedAndReloaded() {
+    TWindow w(Root());
+    const fs::path source = CopyOfExample("source.ZQL");
+    QVERIFY(w.Window.OpenCalculationFile(source.string(), TFileKind::Calculation,
+                                         TSaveQuestion::YesNoCancel));
+    const fs::path office = fs::path(w.Session.Settings.TemplatePath) / "Office.ZQT";
+    fs::copy_file(office.parent_path() / "DryCargo.ZQT", office);
+    w.Dialogs.Asked.clear();
+    w.Dialogs.AnswerPath(office.string());
+    w.Dialogs.Answer(TDialogButton::Ok);
+    Trigger(w.Window, "actChangeTemplate");
+    QCOMPARE(w.Dialogs.Asked.at(1).Text,
+             std::string("File has been modified. Do you want to save your changes?"));
+    QCOMPARE(int(w.Dialogs.Asked.at(1).Buttons), int(TDialogButtons::OkCancel));
+    QCOMPARE(w.Session.Calculation.Status.TemplateName, std::string("Office.ZQT"));
+    QCOMPARE(w.Session.Files.CalcFileName(), source.string());
+    QVERIFY(!w.Window.FileModified());
+    QVERIFY(w.Dialogs.ScriptDone());
+  }
+
+  void AnUnnamedCalculationTakesItsNewTemplateAndStaysUnnamed() {
+    TWindow w(Root());
+    QVERIFY(w.Window.OpenCalculationFile(CopyOfExample("source.ZQL").string(),
+                                         TFileKind::Calculation, TSaveQuestion::YesNoCancel));
+    const fs::path transfer = Root() / "data" / "Export" / "voyage.ZQA";
+    w.Session.Transfer.ExportCalculationTransfer(transfer.string());
+    QVERIFY(w.Window.Importtransferfile(transfer.string()));
+    const fs::path office = fs::path(w.Session.Settings.TemplatePath) / "Office.ZQT";
+    fs::copy_file(office.parent_path() / "DryCargo.ZQT", office);
+    w.Dialogs.Asked.clear();
+    w.Dialogs.AnswerPath(office.string());
+    w.Dialogs.Answer(TDialogButton::Ok);
+    Trigger(w.Window, "actChangeTemplate");
+    QCOMPARE(w.Dialogs.Texts().back(),
+             std::string("File has been modified. Do you want to save your changes?"));
+    QCOMPARE(w.Session.Calculation.Status.TemplateName, std::string("Office.ZQT"));
+    QCOMPARE(w.Session.Files.CalcFileName(), std::string());
+    QCOMPARE(w.Window.windowTitle(), QStringLiteral("Quillmark: Laytime Calculation"));
+    QVERIFY(!w.Window.FileModified());
+    QVERIFY(w.Dialogs.ScriptDone());
+  }
+
+  void AStatementOfFactsOnTheCommandLineGoesToANewCalculation() {
+    const QString storeFile = FDir->filePath(QStringLiteral("settings.ini"));
+    TWindow w(Root());
+    QVERIFY(w.Window.OpenCalculationFile(CopyOfExample("source.ZQL").string(),
+                                         TFileKind::Calculation, TSaveQuestion::YesNoCancel));
+    const fs::path sof = Root() / "data" / "Import" / "port.ZQS";
+    w.Session.Transfer.ExportSoFTransfer(sof.string(), 0);
+    w.Session.Settings.DefaultTemplateName = "DryCargo";
+    TSettingsStore(storeFile).Write(w.Session.Settings);
+    TSettingsStore store(storeFile);
+    TInitSettingsDlg initialSettings(w.Dialogs, EnglishUSLocale());
+    TStartupEnvironment environment;
+    environment.ProgramFolder = LAYTIME_PROGRAM_DIR;
+    environment.Arguments = {sof.string()};
+    w.Dialogs.Asked.clear();
+    w.Dialogs.AnswerSoFImport(TSoFImportChoice::NewCalculation);
+    QCOMPARE(int(InitProgram(w.Session, store, initialSettings, environment)),
+             int(TStartupOutcome::Run));
+    QCOMPARE(int(w.Dialogs.Asked.at(0).What), int(TAskedDialog::TWhat::SoFImport));
+    QCOMPARE(w.Session.Calculation.Ports.Count(), 1);
+    QCOMPARE(w.Session.Files.CalcFileName(), std::string());
+    QVERIFY(w.Dialogs.ScriptDone());
+  }
+
   void ATransferFileReplacesTheCalculationUnnamed() {
     TWindow w(Root());
     QVERIFY(w.Window.OpenCalculationFile(CopyOfExample("source.ZQL").string(),
