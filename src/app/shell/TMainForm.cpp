@@ -4,7 +4,6 @@
 
 #include "app/session/SettingsStore.h"
 #include "app/session/TAppSession.h"
-#include "app/shell/DisplayScale.h"
 #include "app/shell/TfrmAbout.h"
 #include "calc/CalculateVoyage.h"
 #include "core/Errors.h"

@@ -164,6 +164,17 @@ private slots:
     QVERIFY(w.Dialogs.ScriptDone());
   }
 
+  void AFileMadeUnderOtherSettingsWarnsAfterOpening() {
+    TWindow w(Root());
+    w.Session.Settings.DemurrageRateUnit = TDemurrateRateUnit::druPerHour;
+    w.Dialogs.AnswerPath(CopyOfExample("source.ZQL").string());
+    Trigger(w.Window, "actOpen");
+    QCOMPARE(w.Dialogs.Asked.size(), std::size_t(2));
+    QCOMPARE(int(w.Dialogs.Asked.back().Kind), int(TMessageKind::Warning));
+    QVERIFY(!w.Dialogs.Asked.back().Text.empty());
+    QCOMPARE(w.Session.Files.CalcDisplayName(), std::string("source"));
+  }
+
   void OnlyTheFirstDroppedFileIsHandled() {
     TWindow w(Root());
     const fs::path calculation = CopyOfExample("dropped.ZQL");
