@@ -14,7 +14,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QLabel;
@@ -137,6 +139,19 @@ public:
 
   /// Scales fonts and grids to `scale` (1.0, 1.25, 1.5 or 1.75) and stores it.
   void ApplyDisplayScale(double scale);
+  /// Makes the finding's port current, activates its page and focuses its field.
+  void FocusFinding(const TCalcFinding& finding);
+  /// When set, the full validation does not report a long port time; only the answer to that
+  /// warning changes it, and a new or opened calculation keeps it.
+  bool AcceptLongPortTime() const { return FAcceptLongPortTime; }
+  void SetAcceptLongPortTime(bool accept) { FAcceptLongPortTime = accept; }
+  /// The password dialog with `hint`: the scrambled form of what was typed, or nothing on
+  /// Cancel.
+  std::optional<std::string> AskTemplatePassword(std::string_view hint);
+  /// The port selection over the calculation's ports, the current port preselected: the index
+  /// chosen, or −1 on Cancel.
+  int SelectPort();
+
   /// Quiet validation and calculation before saving; on a finding it is shown in the status
   /// bar and an error dialog, its field is focused, and the result is false.
   bool PrepareResultForSave();
@@ -180,7 +195,6 @@ private:
   std::optional<std::string> AskSaveCalculationName();
   std::string TemplateFolder() const;
   void ShowLoadWarnings();
-  void FocusFinding(const TCalcFinding& finding);
   bool SaveAsTemplateFile();
   void ReloadUnnamedCalculation();
 
@@ -195,6 +209,7 @@ private:
   int FCurrentPort = 0;
   bool FFileModified = false;
   bool FErrorShown = false;
+  bool FAcceptLongPortTime = false;
   bool FStartupScaleDone = false;
   double FScale = 1.0;
   QFont FBaseFont;

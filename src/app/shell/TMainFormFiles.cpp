@@ -215,15 +215,24 @@ void TMainForm::SaveAsTemplate() {
   SaveAsTemplateFile();
 }
 
+std::optional<std::string> TMainForm::AskTemplatePassword(std::string_view hint) {
+  TDlgAskTemplatePassword dialog(this);
+  dialog.SetHint(hint);
+  if (dialog.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return dialog.Password();
+}
+
+int TMainForm::SelectPort() {
+  TDlgSelectPort dialog(FSession.Calculation.Ports, FCurrentPort, this);
+  dialog.exec();
+  return dialog.SelectedPort();
+}
+
 bool TMainForm::SaveAsTemplateFile() {
   std::string& password = FSession.Calculation.TemplateSettings.Password;
   const std::string keptPassword = password;
-  const auto ask = [this](std::string_view hint) {
-    TDlgAskTemplatePassword dialog(this);
-    dialog.SetHint(hint);
-    return dialog.exec() == QDialog::Accepted ? std::optional<std::string>(dialog.Password())
-                                              : std::nullopt;
-  };
+  const auto ask = [this](std::string_view hint) { return AskTemplatePassword(hint); };
   const auto show = [this](std::string_view message) {
     FSession.Dialogs().ShowMessage(std::string(message));
   };
@@ -356,10 +365,9 @@ void TMainForm::ExportTransferFile() {
 void TMainForm::ExportSoFFile() {
   ExitActivePage();
   const TCalculation& calculation = FSession.Calculation;
-  TDlgSelectPort select(calculation.Ports, FCurrentPort, this);
-  if (select.exec() != QDialog::Accepted || select.SelectedPort() < 0)
+  const int port = SelectPort();
+  if (port < 0)
     return;
-  const int port = select.SelectedPort();
   const std::string& portName = calculation.Ports.GetItem(port).PortData.PortName;
   const auto chosen = FSession.Dialogs().SaveFileName(
       ExportSoFRequest(FSession.Settings.ExportPath, portName,
