@@ -3,6 +3,7 @@
 #include "QtTestPrinters.h"
 #include "ScriptedDialogs.h"
 
+#include "app/logic/TemplatePassword.h"
 #include "app/session/ProgramFolders.h"
 #include "app/session/SettingsStore.h"
 #include "app/session/TAppSession.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -302,6 +304,51 @@ private slots:
     QCOMPARE(w.Session.Files.CalcFileName(), source.string());
     QCOMPARE(w.Window.windowTitle(), QStringLiteral("source - Quillmark: Laytime Calculation"));
     QVERIFY(w.Dialogs.ScriptDone());
+  }
+
+  void SaveAsTemplateAsksTheBasePasswordAndSetsANewOne() {
+    TWindow w(Root());
+    const fs::path source = CopyOfExample("source.ZQL");
+    QVERIFY(w.Window.OpenCalculationFile(source.string(), TFileKind::Calculation,
+                                         TSaveQuestion::YesNoCancel));
+    std::string& password = w.Session.Calculation.TemplateSettings.Password;
+    password = ScrambleTemplatePassword("harbour");
+    w.Session.Settings.EnableTemplateProtection = true;
+    const fs::path saved = fs::path(w.Session.Settings.TemplatePath) / "Office.ZQT";
+    w.Dialogs.Asked.clear();
+    w.Dialogs.AnswerPath(saved.string());
+
+    // The password dialogs are answered as they come up: a wrong base password, the right one,
+    // then the new password typed twice.
+    const std::vector<std::vector<QString>> typed = {
+        {QStringLiteral("anchor")},
+        {QStringLiteral(" Harbour")},
+        {QStringLiteral("quay"), QStringLiteral("QUAY")}};
+    std::size_t next = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible() || next >= typed.size() ||
+          dialog->property("answered").toBool())
+        return;
+      dialog->setProperty("answered", true);
+      const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+      for (std::size_t i = 0; i < typed[next].size(); ++i)
+        QTest::keyClicks(fields.at(qsizetype(i)), typed[next][i]);
+      ++next;
+      QTest::keyClick(fields.at(0), Qt::Key_Return);
+    });
+    answer.start(10);
+    Trigger(w.Window, "actSaveAsTemplate");
+    answer.stop();
+
+    QCOMPARE(next, typed.size());
+    QCOMPARE(w.Dialogs.Texts(),
+             (std::vector<std::string>{"Invalid password. Please try again", "Save as template"}));
+    QCOMPARE(password, ScrambleTemplatePassword("harbour"));
+    QCOMPARE(w.Session.Files.CalcFileName(), source.string());
+    w.Session.Files.OpenFile(saved.string(), TFileKind::Template);
+    QCOMPARE(w.Session.Calculation.TemplateSettings.Password, ScrambleTemplatePassword("quay"));
   }
 
   void ExportingAStatementOfFactsAsksForThePort() {
