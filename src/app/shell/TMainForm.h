@@ -216,7 +216,8 @@ private:
   QSize FBaseIconSize;
   /// The folders of the files last chosen in the open, import and version-6 dialogs.
   std::string FLastOpenFolder;
-  std::string FLastImportFolder;
+  std::string FLastTransferFolder;
+  std::string FLastSoFFolder;
   std::string FLastV6Folder;
 };
 

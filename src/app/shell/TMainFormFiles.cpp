@@ -82,7 +82,8 @@ bool TMainForm::PrepareReplace(TSaveQuestion buttons) {
 
 void TMainForm::ForgetDialogFolders() {
   FLastOpenFolder.clear();
-  FLastImportFolder.clear();
+  FLastTransferFolder.clear();
+  FLastSoFFolder.clear();
   FLastV6Folder.clear();
 }
 
@@ -297,10 +298,10 @@ bool TMainForm::Importtransferfile(const std::string& fileName) {
   std::string file = fileName;
   if (file.empty()) {
     const auto chosen = FSession.Dialogs().OpenFileName(
-        ImportTransferRequest(StartFolder(FLastImportFolder, FSession.Settings.ImportPath)));
+        ImportTransferRequest(StartFolder(FLastTransferFolder, FSession.Settings.ImportPath)));
     if (!chosen)
       return false;
-    FLastImportFolder = FolderOf(*chosen);
+    FLastTransferFolder = FolderOf(*chosen);
     file = *chosen;
   }
   FSession.Calculation.Clear();
@@ -320,10 +321,10 @@ bool TMainForm::ImportSoFfile(const std::string& fileName) {
   std::string file = fileName;
   if (file.empty()) {
     const auto chosen = FSession.Dialogs().OpenFileName(
-        ImportSoFRequest(StartFolder(FLastImportFolder, FSession.Settings.ImportPath)));
+        ImportSoFRequest(StartFolder(FLastSoFFolder, FSession.Settings.ImportPath)));
     if (!chosen)
       return false;
-    FLastImportFolder = FolderOf(*chosen);
+    FLastSoFFolder = FolderOf(*chosen);
     file = *chosen;
   }
   FCurrentPort = 0;
