@@ -517,8 +517,9 @@ bool TMainForm::PrepareResultForSave() {
       return true;
     finding.Place = TFindingPlace::Voyage;
   }
-  DispErrMsg(finding.Message);
+  // Focusing may change the page, which empties the status bar: the error comes after.
   FocusFinding(finding);
+  DispErrMsg(finding.Message);
   FSession.Dialogs().ShowError(finding.Message);
   return false;
 }

@@ -114,6 +114,7 @@ private slots:
     const std::string before = ReadFile(file);
     w.Session.Calculation.Voyage.PortMode = TPortMode::Undef_PortMode;
     w.Window.SetFileModified();
+    w.Window.ShowPage(TMainForm::TPage::Port);
     w.Dialogs.Asked.clear();
 
     Trigger(w.Window, "actSave");
@@ -122,6 +123,8 @@ private slots:
     QCOMPARE(int(w.Dialogs.Asked.at(0).Kind), int(TMessageKind::Error));
     QCOMPARE(w.Window.StatusPanel(2).text().toStdString(), finding);
     QVERIFY(w.Window.ErrorShown());
+    // The finding of the voyage is shown on the C/P Details page.
+    QCOMPARE(w.Window.ActivePage(), TMainForm::TPage::CPDetails);
     QVERIFY(w.Window.FileModified());
     QVERIFY(ReadFile(file) == before);
 
