@@ -2,6 +2,7 @@
 
 #include "app/logic/TemplatePassword.h"
 #include "app/session/ProgramFolders.h"
+#include "app/session/RecentFiles.h"
 #include "app/session/TAppSession.h"
 #include "app/shell/ProgramLifecycle.h"
 #include "app/shell/SplashPicture.h"
@@ -61,6 +62,8 @@ void ShowExample(TScreenshotScene& scene, const std::string& file, double scale)
   if (!file.empty() && FileExists(file) && scene.Session.Files.CalcFileName() != file) {
     try {
       scene.Session.Files.OpenFile(file, TFileKind::Calculation);
+      // The File menu's shot lists the examples as recent files.
+      EnterRecentFile(scene.Session.Settings.MRU, file);
     } catch (const ELaytimeError&) {
       // The window shows whatever the records hold.
     }
