@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,11 @@ public:
   /// Where an applied display scale is stored at once; without one it is only kept in the
   /// settings, which are written at the end.
   void SetSettingsStore(TSettingsStore* store) { FStore = store; }
+  /// Uploads a file just saved by Save to the analytics service; called only while both
+  /// synchronisation settings are on. Save As never uploads.
+  void SetUploadAfterSave(std::function<void(const std::string& fileName)> upload) {
+    FUploadAfterSave = std::move(upload);
+  }
 
   // IPageHost
   TAppSession& Session() override { return FSession; }
@@ -201,6 +207,7 @@ private:
   std::unique_ptr<Ui::TMainForm> FUi;
   TAppSession& FSession;
   TSettingsStore* FStore = nullptr;
+  std::function<void(const std::string&)> FUploadAfterSave;
   TQtFieldDialogs FFieldDialogs;
   std::array<TMainPageEntry, 4> FPages{};
   std::array<QLabel*, 3> FStatusPanels{};

@@ -190,14 +190,21 @@ std::optional<std::string> TMainForm::AskSaveCalculationName() {
 bool TMainForm::Save() {
   if (!PrepareResultForSave())
     return false;
-  const std::string current(Trim(FSession.Files.CalcFileName()));
-  if (!current.empty())
-    return SaveCalculationTo(current);
-  const std::optional<std::string> chosen = AskSaveCalculationName();
-  if (!chosen || !SaveCalculationTo(*chosen))
-    return false;
-  EnterRecentFile(FSession.Settings.MRU, *chosen);
-  UpdateRecentFileMenu();
+  std::string fileName(Trim(FSession.Files.CalcFileName()));
+  if (!fileName.empty()) {
+    if (!SaveCalculationTo(fileName))
+      return false;
+  } else {
+    const std::optional<std::string> chosen = AskSaveCalculationName();
+    if (!chosen || !SaveCalculationTo(*chosen))
+      return false;
+    fileName = *chosen;
+    EnterRecentFile(FSession.Settings.MRU, fileName);
+    UpdateRecentFileMenu();
+  }
+  const TProgramSettings& settings = FSession.Settings;
+  if (settings.SyncToAnalytics && settings.SyncOnSave && FUploadAfterSave)
+    FUploadAfterSave(fileName);
   return true;
 }
 

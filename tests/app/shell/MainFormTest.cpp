@@ -140,6 +140,35 @@ private slots:
     QVERIFY(w.Dialogs.ScriptDone());
   }
 
+  void ASavedFileIsUploadedWhenBothSyncSettingsAreOn_data() {
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<bool>("onSave");
+    QTest::addColumn<bool>("uploaded");
+    QTest::newRow("both on") << true << true << true;
+    QTest::newRow("sync off") << false << true << false;
+    QTest::newRow("not on save") << true << false << false;
+  }
+
+  void ASavedFileIsUploadedWhenBothSyncSettingsAreOn() {
+    QFETCH(bool, sync);
+    QFETCH(bool, onSave);
+    QFETCH(bool, uploaded);
+    TWindow w(Root());
+    w.Session.Settings.SyncToAnalytics = sync;
+    w.Session.Settings.SyncOnSave = onSave;
+    std::vector<std::string> uploads;
+    w.Window.SetUploadAfterSave([&](const std::string& file) { uploads.push_back(file); });
+    const fs::path file = CopyOfExample("voyage.ZQL");
+    QVERIFY(w.Window.OpenCalculationFile(file.string(), TFileKind::Calculation,
+                                         TSaveQuestion::YesNoCancel));
+    Trigger(w.Window, "actSave");
+    QCOMPARE(uploads,
+             uploaded ? std::vector<std::string>{file.string()} : std::vector<std::string>{});
+    w.Dialogs.AnswerPath((Root() / "data" / "other.ZQL").string());
+    Trigger(w.Window, "actSaveAs");
+    QCOMPARE(uploads.size(), std::size_t(uploaded ? 1 : 0));
+  }
+
   void RecentFilesKeepTenNamesNewestFirst() {
     TWindow w(Root());
     const auto open = [&](const fs::path& file) {
