@@ -6,8 +6,8 @@
 
 #include "app/session/ProgramFolders.h"
 #include "app/session/SettingsStore.h"
-#include "app/session/TAppSession.h"
 #include "app/shell/ProgramLifecycle.h"
+#include "app/session/TAppSession.h"
 #include "app/shell/TInitSettingsDlg.h"
 #include "core/Locale.h"
 
