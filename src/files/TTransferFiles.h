@@ -114,6 +114,10 @@ public:
   int ImportSoFTransfer(const std::string& fileName, TCurrentFileImport currentFile);
   int ImportSoFTransfer(const TTransferImage& image, TCurrentFileImport currentFile);
 
+  /// The main-window commands a statement-of-facts import may run from now on (none: only the
+  /// import into the open calculation is offered).
+  void SetCommands(ITransferCommands* commands) { FEnvironment.Commands = commands; }
+
 private:
   enum class TTransferKind { Calculation, SoF };
   /// A file to read, or its bytes when they are in memory already.

@@ -68,6 +68,8 @@ bool TAppSession::OpenCommandLineFile(const std::string& path) {
       Calculation.Clear();
       return Transfer.ImportCalculationTransfer(path);
     }
+    if (extension == ".ZQS")
+      return Transfer.ImportSoFTransfer(path, TCurrentFileImport::NotAllowed) >= 0;
   } catch (const ELaytimeError& error) {
     FDialogs.ShowError(error.what());
   }

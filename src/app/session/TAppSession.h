@@ -41,7 +41,8 @@ public:
 
   /// Opens a file named on the command line by its extension: ".ZQL" and ".DAT" are loaded
   /// (the version-6 format is recognised by its content), ".ZQA" is imported into the cleared
-  /// calculation; other extensions are ignored. Problems are shown through the dialogs.
+  /// calculation, ".ZQS" asks which port receives its statement of facts; other extensions are
+  /// ignored. Problems are shown through the dialogs.
   /// True when a calculation was loaded or imported.
   bool OpenCommandLineFile(const std::string& path);
 

@@ -1,18 +1,18 @@
 #include "app/shell/AppStart.h"
 
+#include "app/session/AppTitles.h"
 #include "app/session/ProgramFolders.h"
 #include "app/session/QtLocale.h"
 #include "app/session/SettingsStore.h"
+#include "app/session/TAppSession.h"
+#include "app/session/UnattendedDialogs.h"
 #include "app/session/WordProcessorRule.h"
-#include "app/session/AppTitles.h"
 #include "app/shell/ProgramLifecycle.h"
 #include "app/shell/ScreenshotTour.h"
 #include "app/shell/SplashPicture.h"
-#include "app/session/TAppSession.h"
 #include "app/shell/TInitSettingsDlg.h"
 #include "app/shell/TMainForm.h"
 #include "app/shell/TQtUserDialogs.h"
-#include "app/session/UnattendedDialogs.h"
 #include "core/Clock.h"
 #include "core/Errors.h"
 #include "files/HostFiles.h"
@@ -122,6 +122,7 @@ int RunProgram(QApplication& application, const TCommandLine& line) {
   session.OfferWordProcessorEdit = OfferWordProcessorCommand(HostRtfFileClass());
 
   TMainForm mainForm(session);
+  mainForm.SetSettingsStore(&store);
   TInitSettingsDlg initialSettings(dialogs, locale);
 
   Wait(SplashMilliseconds);

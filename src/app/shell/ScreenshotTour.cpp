@@ -1,19 +1,31 @@
 #include "app/shell/ScreenshotTour.h"
 
+#include "app/logic/TemplatePassword.h"
 #include "app/session/ProgramFolders.h"
+#include "app/session/RecentFiles.h"
+#include "app/session/TAppSession.h"
 #include "app/shell/ProgramLifecycle.h"
 #include "app/shell/SplashPicture.h"
-#include "app/session/TAppSession.h"
 #include "app/shell/TConfirmImportSoFDlg.h"
+#include "app/shell/TDlgAskTemplatePassword.h"
+#include "app/shell/TDlgNewTemplatePassword.h"
+#include "app/shell/TDlgSelectPort.h"
 #include "app/shell/TInitSettingsDlg.h"
 #include "app/shell/TMainForm.h"
+#include "app/shell/TProgressDialog.h"
 #include "app/shell/TQtUserDialogs.h"
+#include "app/shell/TSoFConditionSelDlg.h"
+#include "app/shell/TfrmAbout.h"
 #include "core/Clock.h"
 #include "core/Errors.h"
+#include "files/HostFiles.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -33,19 +45,116 @@ void WritePng(const QImage& image, const QString& path) {
     throw ELaytimeError("The screenshot " + path.toStdString() + " could not be written.");
 }
 
+/// The examples the build puts beside the program, by name (the shots are the same wherever
+/// the tour runs).
+constexpr const char* TourExamples[] = {"drybulk-nonreversible", "reversible-all-time-saved",
+                                        "tanker-prorata-tiered"};
+
+std::string ExampleFile(const std::string& name) {
+  return QDir(QCoreApplication::applicationDirPath())
+      .filePath(QStringLiteral("Examples/%1.ZQL").arg(QString::fromStdString(name)))
+      .toStdString();
+}
+
+/// Loads `file` into the window at `scale`, sized as on a small screen.
+void ShowExample(TScreenshotScene& scene, const std::string& file, double scale) {
+  TMainForm& window = scene.MainForm;
+  if (!file.empty() && FileExists(file) && scene.Session.Files.CalcFileName() != file) {
+    try {
+      scene.Session.Files.OpenFile(file, TFileKind::Calculation);
+      // The File menu's shot lists the examples as recent files.
+      EnterRecentFile(scene.Session.Settings.MRU, file);
+    } catch (const ELaytimeError&) {
+      // The window shows whatever the records hold.
+    }
+  }
+  window.resize(1024, 700);
+  window.RefreshAllPages();
+  if (window.DisplayScale() != scale)
+    window.ApplyDisplayScale(scale);
+}
+
 void AddMainWindowShots(TScreenshotTour& tour) {
   const std::pair<const char*, TMainForm::TPage> pages[] = {
-      {"main-cp-details", TMainForm::TPage::CPDetails},
-      {"main-port-details", TMainForm::TPage::Port},
-      {"main-statement-of-facts", TMainForm::TPage::Statement},
-      {"main-pro-rata-split", TMainForm::TPage::ProRata},
+      {"cp-details", TMainForm::TPage::CPDetails},
+      {"port-details", TMainForm::TPage::Port},
+      {"statement-of-facts", TMainForm::TPage::Statement},
+      {"pro-rata-split", TMainForm::TPage::ProRata},
   };
-  for (const auto& [name, page] : pages) {
-    tour.Add(name, [page](TScreenshotScene& scene) {
-      scene.MainForm.ShowPage(page);
-      return GrabWindow(scene.MainForm);
+  for (const std::string example : TourExamples) {
+    for (const auto& [scaleName, scale] : {std::pair{"100", 1.0}, std::pair{"150", 1.5}}) {
+      for (const auto& [name, page] : pages) {
+        tour.Add("main-" + example + "-" + scaleName + "-" + name,
+                 [example, scale = scale, page = page](TScreenshotScene& scene) {
+                   ShowExample(scene, ExampleFile(example), scale);
+                   scene.MainForm.ShowPage(page);
+                   return GrabWindow(scene.MainForm);
+                 });
+      }
+    }
+  }
+}
+
+/// The window with one of its menus opened, the menu drawn where it drops down.
+QImage GrabMenu(TMainForm& window, QMenu& menu) {
+  window.show();
+  Settle();
+  QMenuBar& bar = *window.menuBar();
+  const QRect item = bar.actionGeometry(menu.menuAction());
+  menu.popup(bar.mapToGlobal(item.bottomLeft()));
+  Settle();
+  QImage image = window.grab().toImage();
+  QPainter painter(&image);
+  painter.drawPixmap(window.mapFromGlobal(menu.pos()), menu.grab());
+  painter.end();
+  menu.hide();
+  window.hide();
+  Settle();
+  return image;
+}
+
+void AddMenuShots(TScreenshotTour& tour) {
+  for (const char* name : {"mnuFile", "mnuEdit", "mnuPort", "mnuLine", "mnuResult",
+                           "mnuImportExport", "mnuEmail", "mnuWindow", "mnuHelp", "mnuScale"}) {
+    tour.Add(std::string("menu-") + name, [name](TScreenshotScene& scene) {
+      QMenu* menu = scene.MainForm.findChild<QMenu*>(QString::fromLatin1(name));
+      if (menu == nullptr)
+        throw ELaytimeError(std::string("The menu ") + name + " does not exist.");
+      ShowExample(scene, {}, 1.0);
+      return GrabMenu(scene.MainForm, *menu);
     });
   }
+}
+
+void AddSmallDialogShots(TScreenshotTour& tour) {
+  tour.Add("dialog-select-port", [](TScreenshotScene& scene) {
+    TDlgSelectPort dialog(scene.Session.Calculation.Ports, 0, &scene.MainForm);
+    return GrabWindow(dialog);
+  });
+  tour.Add("dialog-sof-condition", [](TScreenshotScene& scene) {
+    TSoFConditionSelDlg dialog(&scene.MainForm);
+    dialog.SetCondition(TFactCode::htc_tfact);
+    return GrabWindow(dialog);
+  });
+  tour.Add("dialog-about", [](TScreenshotScene& scene) {
+    TfrmAbout dialog(&scene.MainForm);
+    return GrabWindow(dialog);
+  });
+  tour.Add("dialog-progress", [](TScreenshotScene& scene) {
+    TProgressDialog dialog(&scene.MainForm);
+    dialog.Start("Importing version 6.x calculation");
+    dialog.Reset(0, 10, 4);
+    return GrabWindow(dialog);
+  });
+  tour.Add("dialog-ask-template-password", [](TScreenshotScene& scene) {
+    TDlgAskTemplatePassword dialog(&scene.MainForm);
+    dialog.SetHint(BaseTemplatePasswordHint);
+    return GrabWindow(dialog);
+  });
+  tour.Add("dialog-new-template-password", [](TScreenshotScene& scene) {
+    TDlgNewTemplatePassword dialog(scene.Dialogs, &scene.MainForm);
+    return GrabWindow(dialog);
+  });
 }
 
 void AddMessageBoxShots(TScreenshotTour& tour) {
@@ -144,6 +253,8 @@ TScreenshotTour AppScreenshotTour() {
   TScreenshotTour tour;
   AddSplashShot(tour);
   AddMainWindowShots(tour);
+  AddMenuShots(tour);
+  AddSmallDialogShots(tour);
   AddInitialSettingsShot(tour);
   AddMessageBoxShots(tour);
   AddSoFImportShot(tour);

@@ -1,0 +1,21 @@
+#include "app/shell/MainPages.h"
+
+namespace laytime {
+
+namespace {
+
+template <class TPageClass> TMainPageEntry MakePage(IPageHost& host) {
+  auto* page = new TPageClass(host);
+  return {page, page};
+}
+
+} // namespace
+
+TPlaceholderPage::TPlaceholderPage(IPageHost&, QWidget* parent) : QWidget(parent) {}
+
+std::array<TMainPageEntry, 4> CreateMainPages(IPageHost& host) {
+  return {MakePage<TPlaceholderPage>(host), MakePage<TPlaceholderPage>(host),
+          MakePage<TPlaceholderPage>(host), MakePage<TPlaceholderPage>(host)};
+}
+
+} // namespace laytime

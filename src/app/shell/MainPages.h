@@ -1,0 +1,43 @@
+// The four pages of the main window, made in one place.
+#pragma once
+
+#include "app/shell/MainPage.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+namespace laytime {
+
+/// One page: the widget the page control shows and the interface the window drives it by.
+struct TMainPageEntry {
+  QWidget* Widget = nullptr;
+  IMainPage* Page = nullptr;
+};
+
+/// The pages C/P Details, Port Details, Statement of Facts and Pro Rata Split, in the order of
+/// the page control, without parent (the window takes them into its tabs).
+std::array<TMainPageEntry, 4> CreateMainPages(IPageHost& host);
+
+/// Makes the four pages for a window (CreateMainPages, or pages of a test's own).
+using TMainPagesFactory = std::function<std::array<TMainPageEntry, 4>(IPageHost& host)>;
+
+/// A page without fields or records, standing in for a page not yet made.
+class TPlaceholderPage : public QWidget, public IMainPage {
+  Q_OBJECT
+
+public:
+  explicit TPlaceholderPage(IPageHost& host, QWidget* parent = nullptr);
+
+  void ShowFromRecords() override {}
+  void StoreToRecords() override {}
+  void EnterPage() override {}
+  void LeavePage() override {}
+  void RunRecordCommand(TRecordCommand) override {}
+  TRecordButtons RecordButtons() const override { return {}; }
+  bool FocusFinding(const TCalcFinding&) override { return false; }
+  void ApplyScale(double) override {}
+};
+
+} // namespace laytime
