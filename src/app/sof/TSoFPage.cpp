@@ -87,7 +87,10 @@ TSoFPage::TSoFPage(IPageHost& host, QWidget* parent)
   ApplyScale(1.0);
 }
 
-TSoFPage::~TSoFPage() = default;
+TSoFPage::~TSoFPage() {
+  // The editor must not outlive the model it writes to.
+  Grid().setModel(nullptr);
+}
 
 TRecordGridView& TSoFPage::Grid() const {
   return *ui->tblSOFGrid;

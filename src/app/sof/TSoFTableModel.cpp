@@ -235,6 +235,9 @@ bool TSoFTableModel::StoreUntilDate(TSoFLine& line, const QString& text) {
     Refused(text, "date");
     return false;
   }
+  // An editor closed without a change asks nothing again.
+  if (day == line.UntilDate())
+    return true;
   line.SetUntilDate(day);
   if (from.Day != EmptyDay && day != EmptyDay && day < from.Day)
     FSession.Dialogs().Show(TMessageKind::Confirmation,
@@ -252,6 +255,8 @@ bool TSoFTableModel::StoreUntilTime(TSoFLine& line, const QString& text) {
     Refused(text, "time");
     return false;
   }
+  if (until == line.UntilTime())
+    return true;
   line.SetUntilTime(until);
   const TDayTime from = line.GetFrom();
   if (until != EmptyTime && line.UntilDate() == EmptyDay && from.Day != EmptyDay)
