@@ -226,7 +226,8 @@ void TProRataPage::ArrangeByMethod() {
       PortGrid().setColumnWidth(column, Scaled(60));
   }
   const int shift = onTime ? 0 : 120;
-  const int height = ui->stxtPrTotalQty->height();
+  const int height = Scaled(21);
+  ui->pnlTotals->setMinimumHeight(Scaled(25));
   ui->stxtPrTotalQty->setGeometry(Scaled(420 + shift), 2, Scaled(105), height);
   ui->stxtPrTotalPct->setGeometry(Scaled(530 + shift), 2, Scaled(60), height);
   ui->stxtPrSharedHours->setGeometry(Scaled(595), 2, Scaled(60), height);
@@ -281,6 +282,8 @@ void TProRataPage::ScalePartnerGrid() {
   PartnerGrid().verticalHeader()->setDefaultSectionSize(Scaled(BaseRowHeight));
   for (std::size_t column = 0; column < PartnerWidths.size(); ++column)
     PartnerGrid().setColumnWidth(static_cast<int>(column), Scaled(PartnerWidths[column]));
+  PartnerGrid().FitFont(font(), {{"999,999,999.000", Scaled(PartnerWidths[3])},
+                                 {"100.00", Scaled(PartnerWidths[4])}});
   ArrangeByMethod();
   FPartnerGridScaled = true;
 }
@@ -290,6 +293,9 @@ void TProRataPage::ScalePortGrid() {
   PortGrid().verticalHeader()->setDefaultSectionSize(Scaled(BaseRowHeight));
   for (std::size_t column = 0; column < PortWidths.size(); ++column)
     PortGrid().setColumnWidth(static_cast<int>(column), Scaled(PortWidths[column]));
+  PortGrid().FitFont(font(), {{"99,999,999.000", Scaled(PortWidths[2])},
+                              {"100.00", Scaled(PortWidths[3])},
+                              {"Allocat.Hrs", Scaled(PortWidths[5])}});
   ArrangeByMethod();
   FPortGridScaled = true;
 }

@@ -12,6 +12,11 @@ bool IsEnterKey(const QKeyEvent& event) {
   return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+/// What a cell adds around its text, and how far a fitted font may shrink.
+constexpr int CellMargins = 8;
+constexpr double SmallestPoints = 6.0;
+constexpr double Step = 0.5;
+
 } // namespace
 
 TRecordGridView::TRecordGridView(QWidget* parent) : QTableView(parent) {
@@ -51,6 +56,18 @@ void TRecordGridView::GoToCell(const QModelIndex& index) {
     editor->setFocus();
   else
     setFocus();
+}
+
+void TRecordGridView::FitFont(QFont font, const std::vector<std::pair<QString, int>>& samples) {
+  auto fits = [&samples](const QFont& candidate) {
+    const QFontMetrics metrics(candidate);
+    return std::all_of(samples.begin(), samples.end(), [&metrics](const auto& sample) {
+      return metrics.horizontalAdvance(sample.first) + CellMargins <= sample.second;
+    });
+  };
+  while (!fits(font) && font.pointSizeF() - Step >= SmallestPoints)
+    font.setPointSizeF(font.pointSizeF() - Step);
+  setFont(font);
 }
 
 QModelIndex TRecordGridView::moveCursor(CursorAction cursorAction,

@@ -6,6 +6,8 @@
 #include <QTableView>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace laytime {
 
@@ -33,6 +35,9 @@ public:
   void CommitEditing();
   /// Makes `index` current, scrolls to it and opens its editor when it is editable.
   void GoToCell(const QModelIndex& index);
+  /// Takes the largest font, up to `font`, in which every sample text fits its width with the
+  /// cell's margins (the grids' column widths are fixed, the desktop's font is not).
+  void FitFont(QFont font, const std::vector<std::pair<QString, int>>& samples);
   /// Whether a cell editor is open.
   bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 

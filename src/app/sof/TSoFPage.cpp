@@ -29,6 +29,8 @@ constexpr std::array<int, TSoFTableModel::ColumnCount> BaseWidths = {30, 76,  40
                                                                      40, 100, 49, 264};
 constexpr int BaseRowHeight = 19;
 constexpr TMinuteOfDay EndOfDay = 1440;
+/// Wednesday 28 December 2044: two-digit day and month, and a wide weekday.
+constexpr TDayNumber LongestDate = 52959;
 
 int Scaled(int base, double scale) {
   return static_cast<int>(std::trunc(base * scale));
@@ -457,6 +459,13 @@ void TSoFPage::ApplyScale(double scale) {
                                        widths[8]};
   for (std::size_t section = 0; section < sections.size(); ++section)
     FHeader->resizeSection(static_cast<int>(section), sections[section]);
+  const TFormatContext context = FHost.Session().Format();
+  grid.FitFont(font(), {{Text(ZQDateToStr(LongestDate, false, context)), widths[1]},
+                        {"24:00", widths[2]},
+                        {"Wed", widths[0]},
+                        {"100.00", widths[7]},
+                        {" Pct/Val.", widths[7]}});
+  FHeader->setFont(grid.font());
   FHeader->setFixedHeight(Scaled(BaseRowHeight, scale) + 2);
 }
 
