@@ -252,7 +252,8 @@ void TSoFPage::UpdateFigures() {
   ui->lblTimeRemainTxt->setText("Time remaining");
   TAppSession& session = FHost.Session();
   const int port = FModel.Port();
-  FFigures = port < 0 ? TSoFFigures{} : CalculateSoFFigures(session.Calculation, port);
+  // The quiet calculation runs only while the page is the one the user works on.
+  FFigures = port < 0 || !FActive ? TSoFFigures{} : CalculateSoFFigures(session.Calculation, port);
   if (!FFigures.Calculated) {
     ui->tlPortTimeline->clear(Text(FFigures.Finding.Message));
     return;

@@ -7,6 +7,7 @@
 
 #include "app/sof/TRecordGridView.h"
 #include "app/sof/TSoFPage.h"
+#include "app/widgets/TTimelineWidget.h"
 #include "calc/CalculateVoyage.h"
 #include "core/TimeText.h"
 
@@ -100,6 +101,9 @@ private slots:
   void CQDPortOffersDetentionConditions();
   void ConditionSelectionDialog();
   void LeavingThePageKeepsTheTypedCell();
+  void ChangingThePortKeepsTheTypedCell();
+  void EnterMovesLikeTab();
+  void ClickOnTheTimeLineSelectsTheLine();
   void FocusFindingGoesToTheCell();
   void ScaleSetsRowsColumnsAndSections_data();
   void ScaleSetsRowsColumnsAndSections();
@@ -386,6 +390,62 @@ void TSoFPageTest::LeavingThePageKeepsTheTypedCell() {
   shown.Page.LeavePage();
   QCOMPARE(shown.Lines().GetItem(0).UntilDate(), Day(2024, 3, 4));
   QCOMPARE(shown.Lines().ActiveCol, int(TSoFTableModel::SOFcellUntilDate));
+}
+
+void TSoFPageTest::ChangingThePortKeepsTheTypedCell() {
+  TShownPage shown;
+  TPortItem& second = shown.Host.Session().Calculation.Ports.Add();
+  second.PortData.PortName = "Paranagua";
+  // Typed into the time cell and not yet left when the window shows another port.
+  shown.Grid().GoToCell(shown.Grid().model()->index(0, TSoFTableModel::SOFCellUntilTime));
+  QTest::keyClicks(shown.Focus(), "1430");
+  shown.Host.SetCurrentPort(1);
+  shown.Page.ShowFromRecords();
+  QCOMPARE(shown.Lines().GetItem(0).UntilTime(), TMinuteOfDay(870));
+  QCOMPARE(shown.Label("lblPortNameSoF"), QStringLiteral("Paranagua"));
+  QCOMPARE(second.SoFCollection.Count(), 1);
+  QCOMPARE(shown.Grid().model()->rowCount(), 1);
+}
+
+void TSoFPageTest::EnterMovesLikeTab() {
+  TShownPage shown;
+  QTest::keyClicks(shown.Focus(), "2024-03-04");
+  QTest::keyClick(shown.Focus(), Qt::Key_Return);
+  QCOMPARE(shown.Current(), shown.Grid().model()->index(0, TSoFTableModel::SOFCellUntilTime));
+  QCOMPARE(shown.Lines().GetItem(0).UntilDate(), Day(2024, 3, 4));
+  QTest::keyClicks(shown.Focus(), "1200");
+  QTest::keyClick(shown.Focus(), Qt::Key_Enter);
+  QTest::keyClicks(shown.Focus(), "f");
+  QTest::keyClick(shown.Focus(), Qt::Key_Return);
+  QTest::keyClick(shown.Focus(), Qt::Key_Return);
+  QTest::keyClicks(shown.Focus(), "Loading");
+  QTest::keyClick(shown.Focus(), Qt::Key_Return);
+  QCOMPARE(shown.Current(), shown.Grid().model()->index(1, TSoFTableModel::SOFcellUntilDate));
+  QCOMPARE(shown.Lines().GetItem(0).Remark(), std::string("Loading"));
+  // Shift+Tab in the first column goes back to the end of the line before; the empty line it
+  // leaves goes with it.
+  QTest::keyClick(shown.Focus(), Qt::Key_Backtab);
+  QCOMPARE(shown.Current(), shown.Grid().model()->index(0, TSoFTableModel::cellRemarkCombo));
+  QCOMPARE(shown.Lines().Count(), 1);
+}
+
+void TSoFPageTest::ClickOnTheTimeLineSelectsTheLine() {
+  TShownPage shown;
+  shown.TypeLine({"2024-03-04", "1200", "f", "", ""});
+  shown.TypeLine({"", "1400", "r", "", ""});
+  shown.TypeLine({"2024-03-06", "2000", "f", "", ""});
+  auto* timeline = shown.Page.findChild<TTimelineWidget*>("tlPortTimeline");
+  QVERIFY(timeline != nullptr && !timeline->isEmpty());
+  QPoint onLine;
+  for (int band = 0; band < static_cast<int>(timeline->timeline().Bands.size()); ++band) {
+    const QPoint center = timeline->bandRect(band).center().toPoint();
+    if (timeline->lineAt(center) == 1)
+      onLine = center;
+  }
+  QVERIFY(!onLine.isNull());
+  QTest::mouseClick(timeline, Qt::LeftButton, Qt::NoModifier, onLine);
+  QCOMPARE(shown.Current().row(), 1);
+  QCOMPARE(timeline->selectedLine(), 1);
 }
 
 void TSoFPageTest::FocusFindingGoesToTheCell() {
