@@ -1,11 +1,11 @@
 #include "app/sof/SoFFigures.h"
 
 #include "calc/CalculateVoyage.h"
-#include "core/Errors.h"
 #include "core/TimeText.h"
 #include "model/TCalculation.h"
 
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 namespace laytime {
@@ -62,7 +62,7 @@ TSoFFigures CalculateSoFFigures(TCalculation& calculation, int port) {
     return figures;
   try {
     figures.Calculated = CalculateVoyage(calculation).ResultProduced;
-  } catch (const ELaytimeError& error) {
+  } catch (const std::exception& error) {
     figures.Finding.Place = TFindingPlace::Voyage;
     figures.Finding.Message = error.what();
     return figures;

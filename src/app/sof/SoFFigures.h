@@ -32,7 +32,7 @@ struct TSoFFigures {
 /// Validates the calculation quietly (without the pro-rata lines) and calculates it; then the
 /// figures of port `port` under the calculation mode: the port's own for non-reversible and
 /// averaged, the voyage's for all reversible, and the totals of the port's group where its
-/// group is pooled. A failed calculation gives a finding of the voyage with its text.
+/// group is pooled. A calculation that throws gives a finding of the voyage with its text.
 TSoFFigures CalculateSoFFigures(TCalculation& calculation, int port);
 
 /// Whole days, " d " and the remaining hh:mm ("2 d 05:30"); a negative duration is shown by

@@ -138,6 +138,12 @@ void TProRataPage::EnterPage() {
   FQuantityDelegate->SetDecimals(FHost.Session().Settings.NumDecimals);
   FPortQuantityDelegate->SetDecimals(FHost.Session().Settings.NumDecimals);
   ArrangeByMethod();
+  // Under pro rata on time the partners' allowances and demurrage follow the last results.
+  TAppSession& session = FHost.Session();
+  if (session.Settings.ProRataCalculation == TProRataCalcMethod::prcOnTimeForTankers &&
+      session.Calculation.Voyage.ResultValid)
+    TCalcTankers::CalcDemurrageAndCommission(
+        session.Calculation, ProRataRoundingMode(session.Settings.ProRataRoundingMethod));
   ShowFromRecords();
   FScalingTimer.start();
 }

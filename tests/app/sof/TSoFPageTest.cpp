@@ -285,25 +285,27 @@ void TSoFPageTest::UnreadableInputKeepsTheValue_data() {
   QTest::addColumn<int>("column");
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("kept");
+  QTest::addColumn<std::string>("what");
   QTest::newRow("date") << int(TSoFTableModel::SOFcellUntilDate) << "2024-02-31"
-                        << "2024-03-04";
+                        << "2024-03-04" << std::string("date");
   QTest::newRow("time") << int(TSoFTableModel::SOFCellUntilTime) << "2561"
-                        << "12:00";
+                        << "12:00" << std::string("time");
+  QTest::newRow("percentage") << int(TSoFTableModel::SOFcellPctStr) << "5/"
+                              << "40.00" << std::string("percentage");
 }
 
 void TSoFPageTest::UnreadableInputKeepsTheValue() {
   QFETCH(int, column);
   QFETCH(QString, keys);
+  QFETCH(std::string, what);
   TShownPage shown;
-  shown.TypeLine({"2024-03-04", "1200", "f", "", ""});
+  shown.TypeLine({"2024-03-04", "1200", "p", "40", ""});
   shown.Grid().GoToCell(shown.Grid().model()->index(0, column));
   shown.TypeCell(keys);
   QTEST(ShownText(shown.Page, 0, column), "kept");
   QCOMPARE(shown.Host.Errors, std::vector<std::string>{shown.Host.StatusText});
   QCOMPARE(shown.Host.StatusText,
-           "\"" + keys.toStdString() + "\" is not a valid " +
-               (column == TSoFTableModel::SOFcellUntilDate ? "date" : "time") +
-               "; the line keeps its value.");
+           "\"" + keys.toStdString() + "\" is not a valid " + what + "; the line keeps its value.");
 }
 
 void TSoFPageTest::TrailingEmptyLineComesAndGoes() {
