@@ -288,8 +288,8 @@ void TProRataPage::ScalePartnerGrid() {
   PartnerGrid().verticalHeader()->setDefaultSectionSize(Scaled(BaseRowHeight));
   for (std::size_t column = 0; column < PartnerWidths.size(); ++column)
     PartnerGrid().setColumnWidth(static_cast<int>(column), Scaled(PartnerWidths[column]));
-  PartnerGrid().FitFont(font(), {{"999,999,999.000", Scaled(PartnerWidths[3])},
-                                 {"100.00", Scaled(PartnerWidths[4])}});
+  PartnerGrid().setFont(FontFitting(font(), {{"999,999,999.000", Scaled(PartnerWidths[3])},
+                                             {"100.00", Scaled(PartnerWidths[4])}}));
   ArrangeByMethod();
   FPartnerGridScaled = true;
 }
@@ -299,9 +299,11 @@ void TProRataPage::ScalePortGrid() {
   PortGrid().verticalHeader()->setDefaultSectionSize(Scaled(BaseRowHeight));
   for (std::size_t column = 0; column < PortWidths.size(); ++column)
     PortGrid().setColumnWidth(static_cast<int>(column), Scaled(PortWidths[column]));
-  PortGrid().FitFont(font(), {{"99,999,999.000", Scaled(PortWidths[2])},
-                              {"100.00", Scaled(PortWidths[3])},
-                              {"Allocat.Hrs", Scaled(PortWidths[5])}});
+  PortGrid().setFont(FontFitting(
+      font(), {{"9,999,999.000", Scaled(PortWidths[2])}, {"100.00", Scaled(PortWidths[3])}}));
+  // The hours columns are 60 wide under pro rata on time; their captions must fit.
+  PortGrid().horizontalHeader()->setFont(
+      FontFitting(font(), {{"Allocat.Hrs", Scaled(60)}, {"Shared Hrs", Scaled(60)}}));
   ArrangeByMethod();
   FPortGridScaled = true;
 }

@@ -58,7 +58,7 @@ void TRecordGridView::GoToCell(const QModelIndex& index) {
     setFocus();
 }
 
-void TRecordGridView::FitFont(QFont font, const std::vector<std::pair<QString, int>>& samples) {
+QFont FontFitting(QFont font, const std::vector<TTextWidth>& samples) {
   auto fits = [&samples](const QFont& candidate) {
     const QFontMetrics metrics(candidate);
     return std::all_of(samples.begin(), samples.end(), [&metrics](const auto& sample) {
@@ -67,7 +67,7 @@ void TRecordGridView::FitFont(QFont font, const std::vector<std::pair<QString, i
   };
   while (!fits(font) && font.pointSizeF() - Step >= SmallestPoints)
     font.setPointSizeF(font.pointSizeF() - Step);
-  setFont(font);
+  return font;
 }
 
 QModelIndex TRecordGridView::moveCursor(CursorAction cursorAction,

@@ -11,6 +11,13 @@
 
 namespace laytime {
 
+/// A text and the width it must fit into.
+using TTextWidth = std::pair<QString, int>;
+
+/// The largest font, up to `font`, in which every sample text fits its width with a cell's
+/// margins: the grids' column widths are fixed, the desktop's font is not.
+QFont FontFitting(QFont font, const std::vector<TTextWidth>& samples);
+
 class TRecordGridView : public QTableView {
   Q_OBJECT
 
@@ -35,9 +42,6 @@ public:
   void CommitEditing();
   /// Makes `index` current, scrolls to it and opens its editor when it is editable.
   void GoToCell(const QModelIndex& index);
-  /// Takes the largest font, up to `font`, in which every sample text fits its width with the
-  /// cell's margins (the grids' column widths are fixed, the desktop's font is not).
-  void FitFont(QFont font, const std::vector<std::pair<QString, int>>& samples);
   /// Whether a cell editor is open.
   bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 

@@ -461,12 +461,11 @@ void TSoFPage::ApplyScale(double scale) {
   for (std::size_t section = 0; section < sections.size(); ++section)
     FHeader->resizeSection(static_cast<int>(section), sections[section]);
   const TFormatContext context = FHost.Session().Format();
-  grid.FitFont(font(), {{Text(ZQDateToStr(LongestDate, false, context)), widths[1]},
-                        {"24:00", widths[2]},
-                        {"Wed", widths[0]},
-                        {"100.00", widths[7]},
-                        {" Pct/Val.", widths[7]}});
-  FHeader->setFont(grid.font());
+  grid.setFont(FontFitting(font(), {{Text(ZQDateToStr(LongestDate, false, context)), widths[1]},
+                                    {"24:00", widths[2]},
+                                    {"Wed", widths[0]},
+                                    {"100.00", widths[7]}}));
+  FHeader->setFont(FontFitting(font(), {{" Pct/Val.", widths[7]}, {" time", widths[2]}}));
   FHeader->setFixedHeight(Scaled(BaseRowHeight, scale) + 2);
 }
 
