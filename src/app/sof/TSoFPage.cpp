@@ -288,7 +288,10 @@ void TSoFPage::ShowFinding(int storedRow) {
     return;
   FHost.DispErrMsg(finding.Message);
   // The cell is focused once the grid has finished moving on from the stored cell.
-  QTimer::singleShot(0, this, [this, finding] { FocusFinding(finding); });
+  QTimer::singleShot(0, this, [this, finding] {
+    if (FActive && FModel.Port() == finding.Port)
+      FocusFinding(finding);
+  });
 }
 
 void TSoFPage::CellStored(int row, int) {

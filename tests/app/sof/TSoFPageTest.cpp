@@ -177,6 +177,10 @@ void TSoFPageTest::UntilAtMidnightStartsNextLineOnTheNextDay() {
   QCOMPARE(ShownText(shown.Page, 1, TSoFTableModel::SOFcellFromDay), QStringLiteral("Tue"));
   QCOMPARE(ShownText(shown.Page, 1, TSoFTableModel::SOFcellFromDate), QStringLiteral("2024-03-05"));
   QCOMPARE(ShownText(shown.Page, 1, TSoFTableModel::SOFcellFromTime), QStringLiteral("00:00"));
+  // D gives the day the line really starts.
+  QTest::keyClicks(shown.Focus(), "d");
+  QCOMPARE(qobject_cast<QLineEdit*>(shown.Focus())->text(), QStringLiteral("2024-03-05"));
+  QTest::keyClick(shown.Focus(), Qt::Key_Backspace);
   // Only a time typed: the line ends on the day it really starts.
   shown.TypeCell("");
   shown.TypeCell("0600");
