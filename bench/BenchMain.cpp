@@ -1,7 +1,7 @@
-// The benchmarks' entry: the report benchmarks draw with the fonts of Qt's GUI module, which
-// needs an application object. It is made here for the whole run and ends before the program
-// does, headless unless the caller chose a platform.
-#include <QGuiApplication>
+// The benchmarks' entry: the report benchmarks draw with the fonts of Qt's GUI module and the
+// page benchmarks build widgets, which need an application object. It is made here for the whole
+// run and ends before the program does, headless unless the caller chose a platform.
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   char name[] = "laytime_bench";
   char* qtArgv[] = {name, nullptr};
-  const QGuiApplication application(qtArgc, qtArgv);
+  const QApplication application(qtArgc, qtArgv);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
