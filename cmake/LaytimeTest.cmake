@@ -13,7 +13,8 @@ function(laytime_add_test name)
 endfunction()
 
 # laytime_add_qt_test(NAME SOURCES... LIBS...): one QtTest executable run by ctest on the
-# offscreen platform, with time zone and locale pinned.
+# offscreen platform, with time zone and locale pinned. A crash ends the test at once instead of
+# attaching a debugger for a stack dump, which can hang where tracing is restricted.
 function(laytime_add_qt_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   find_package(Qt6 REQUIRED COMPONENTS Test)
@@ -22,5 +23,5 @@ function(laytime_add_qt_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
   add_test(NAME ${name} COMMAND ${name} -platform offscreen)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "TZ=UTC;LC_ALL=C;QT_QPA_PLATFORM=offscreen")
+    ENVIRONMENT "TZ=UTC;LC_ALL=C;QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1")
 endfunction()

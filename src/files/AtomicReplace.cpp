@@ -80,7 +80,11 @@ int CreateTemporary(const fs::path& folder, const std::string& stem, std::string
     std::string suffix;
     for (std::uint64_t bits = random(); suffix.size() < 12; bits >>= 4)
       suffix += digits[bits & 0xF];
-    name = (folder / ("." + stem.substr(0, MaxTemporaryStemSize) + "." + suffix)).string();
+    std::string file = ".";
+    file += stem.substr(0, MaxTemporaryStemSize);
+    file += '.';
+    file += suffix;
+    name = (folder / file).string();
     // Created by this call and by no one else, with the host's default permissions.
     const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0 || errno != EEXIST)

@@ -509,8 +509,13 @@ int TTransferFiles::ImportSoF(const TTransferSource& source, TCurrentFileImport 
     confirmation.Department = identification.DataSource3;
     confirmation.Location = identification.DataSource4;
     const bool timeShown = identification.CreateTime >= 0 && identification.CreateTime <= 1440;
-    confirmation.Created = ZQDateToStr(identification.CreateDate, false, FEnvironment.Format) +
-                           " " + (timeShown ? ZQTimeToStr(identification.CreateTime) : "");
+    const TFormatContext shownFormat{FEnvironment.Format.Locale,
+                                     FEnvironment.DateFormatSetting
+                                         ? *FEnvironment.DateFormatSetting
+                                         : FEnvironment.Format.DateFormat,
+                                     FEnvironment.Format.Clock};
+    confirmation.Created = ZQDateToStr(identification.CreateDate, false, shownFormat) + " " +
+                           (timeShown ? ZQTimeToStr(identification.CreateTime) : "");
     confirmation.Question = "Do you want to import this statement of facts file?";
     if (currentFile == TCurrentFileImport::Allowed) {
       const std::string current =

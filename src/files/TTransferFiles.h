@@ -59,6 +59,9 @@ struct TTransferEnvironment {
   /// The locale: reals are written with its decimal separator, and the creation moment of an
   /// incoming statement of facts is shown in its date form.
   TFormatContext Format;
+  /// The program's date-format setting, read when a date is shown, so that a setting read or
+  /// changed after construction holds; Format's own date format when unset.
+  const int* DateFormatSetting = nullptr;
   /// The current local moment (days since 30 December 1899); the host's clock when unset.
   std::function<double()> Now;
   /// The program's version, written into the identification.

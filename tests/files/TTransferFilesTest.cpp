@@ -835,6 +835,13 @@ TEST_F(SoFTransferTest, ExportAlwaysUsesTheSuffix000) {
             std::vector<std::string>{"progress: Exporting Port: Port 2 – Zürich"});
 }
 
+TEST_F(SoFTransferTest, TheCreationMomentFollowsTheDateFormatSetOnceMade) {
+  Receiver.Settings.DateFormat = 2;
+  Receiver.Dialogs.Choice = TSoFImportChoice::DoNotImport;
+  Receiver.Transfer->ImportSoFTransfer(File, TCurrentFileImport::Allowed);
+  EXPECT_EQ(Receiver.Dialogs.LastConfirmation.Created, "07.03.2024 12:30");
+}
+
 TEST_F(SoFTransferTest, ImportsIntoTheCurrentCalculationByCountStart) {
   EXPECT_EQ(Receiver.Transfer->ImportSoFTransfer(File, TCurrentFileImport::Allowed), 1);
   ASSERT_EQ(Receiver.Calc.Ports.Count(), 3);

@@ -28,6 +28,8 @@ TTransferFixture::TTransferFixture(const ILocale& locale) {
 
   TTransferEnvironment transfer(Messages, Dialogs, TemporaryFiles, TFormatContext{locale, 1});
   transfer.Commands = &Commands;
+  transfer.DateFormatSetting = &Settings.DateFormat;
+  Settings.DateFormat = 1;
   transfer.Now = [] { return ExportMoment; };
   transfer.Version = TProgramVersion{7, 0, 2, 15};
   transfer.NewScrambleHeader = [] { return TScrambleHeader{0x1111, 0x2222, 0x3333, 0x4444}; };

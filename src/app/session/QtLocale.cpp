@@ -50,7 +50,9 @@ std::string DateFormatFromQt(const QString& qtFormat, const QString& separator) 
       }
       const qsizetype close = qtFormat.indexOf(QLatin1Char('\''), i + 1);
       const qsizetype end = close < 0 ? qtFormat.size() : close;
-      out += "\"" + Utf8(qtFormat.mid(i + 1, end - i - 1)) + "\"";
+      out += '"';
+      out += Utf8(qtFormat.mid(i + 1, end - i - 1));
+      out += '"';
       i = end;
       continue;
     }

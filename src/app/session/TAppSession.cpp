@@ -23,6 +23,15 @@ TFileEnvironment FileEnvironment(IFileMessages& messages, const ILocale& locale,
   return environment;
 }
 
+TTransferEnvironment TransferEnvironment(IFileMessages& messages, ITransferDialogs& dialogs,
+                                         TTemporaryFiles& temporaryFiles, TFormatContext format,
+                                         const int& dateFormatSetting) {
+  TTransferEnvironment environment(messages, dialogs, temporaryFiles, format);
+  // The settings are read after the session is made, and the configuration may change them.
+  environment.DateFormatSetting = &dateFormatSetting;
+  return environment;
+}
+
 std::string UpperExtension(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
   for (char& c : extension)
@@ -37,7 +46,8 @@ TAppSession::TAppSession(IUserDialogs& dialogs, const ILocale& locale)
       FLegacyImporter(LegacyEnvironment(FMessages, FQuestions, Format())), Calculation(Settings),
       Files(Calculation, FileEnvironment(FMessages, locale, FLegacyImporter)),
       Transfer(Calculation, Files,
-               TTransferEnvironment(FMessages, FQuestions, TemporaryFiles, Format())) {}
+               TransferEnvironment(FMessages, FQuestions, TemporaryFiles, Format(),
+                                   Settings.DateFormat)) {}
 
 TAppSession::~TAppSession() {
   TemporaryFiles.RemoveAll();

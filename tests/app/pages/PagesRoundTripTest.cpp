@@ -10,6 +10,8 @@
 #include "cli/Json.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,7 +49,11 @@ private slots:
     TTestPageHost host;
     TAppSession& session = host.Session();
     session.Settings.DemurrageRateUnit = unit;
-    session.Files.OpenFile(file.toStdString(), TFileKind::Calculation);
+    // A copy of its own: the file layer locks what it opens, and other tests open the examples.
+    const QTemporaryDir copies;
+    const QString copy = QDir(copies.path()).filePath(QFileInfo(file).fileName());
+    QVERIFY(QFile::copy(file, copy));
+    session.Files.OpenFile(copy.toStdString(), TFileKind::Calculation);
     // A missing template of the example only gives a message.
     QVERIFY(host.Dialogs.ScriptDone());
     const std::string opened = Dump(session.Calculation);

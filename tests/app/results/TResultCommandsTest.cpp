@@ -518,8 +518,10 @@ void TResultCommandsTest::previewOfExampleHasThePagesOfTheCliReport() {
   QFETCH(QString, example);
   if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
     QSKIP("pdfinfo is not installed");
-  const QString file = QStringLiteral(LAYTIME_EXAMPLES_DIR "/") + example + ".ZQL";
   TFixture f;
+  // A copy of its own: the file layer locks what it opens, and other tests open the examples.
+  const QString file = f.Temp.filePath(example + ".ZQL");
+  QVERIFY(QFile::copy(QStringLiteral(LAYTIME_EXAMPLES_DIR "/") + example + ".ZQL", file));
   QVERIFY(f.Session.OpenCommandLineFile(file.toStdString()));
   int previewPages = -1;
   f.Results.PreviewHook = [&previewPages](const TReportDocument& doc) {

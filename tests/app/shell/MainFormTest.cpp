@@ -242,7 +242,9 @@ private slots:
     TInitSettingsDlg initialSettings(w.Dialogs, EnglishUSLocale());
     TStartupEnvironment environment;
     environment.ProgramFolder = LAYTIME_PROGRAM_DIR;
-    environment.Arguments = {Example.parent_path().string(), " drybulk-nonreversible.ZQL"};
+    // A copy of its own: another test may hold the shared example open.
+    const fs::path copy = CopyOfExample("drybulk-nonreversible.ZQL");
+    environment.Arguments = {copy.parent_path().string(), " drybulk-nonreversible.ZQL"};
     QCOMPARE(int(InitProgram(w.Session, store, initialSettings, environment)),
              int(TStartupOutcome::Run));
     w.Window.show();

@@ -6,8 +6,8 @@
 
 #include "app/session/ProgramFolders.h"
 #include "app/session/SettingsStore.h"
-#include "app/shell/ProgramLifecycle.h"
 #include "app/session/TAppSession.h"
+#include "app/shell/ProgramLifecycle.h"
 #include "app/shell/TInitSettingsDlg.h"
 #include "core/Locale.h"
 
@@ -254,25 +254,32 @@ private slots:
   }
 
   void TheCommandLineOpensItsFile_data() {
+    // {folder} and {file} stand for a copy of the example made by the test: the file layer
+    // locks what it opens, and other tests open the shared example.
     QTest::addColumn<QStringList>("arguments");
-    const fs::path example(LAYTIME_EXAMPLE_FILE);
-    QTest::newRow("file") << QStringList{QString::fromStdString(example.string())};
+    QTest::newRow("file") << QStringList{QStringLiteral("{file}")};
     QTest::newRow("folder and name")
-        << QStringList{QString::fromStdString(example.parent_path().string()),
-                       QStringLiteral("  drybulk-nonreversible.ZQL ")};
+        << QStringList{QStringLiteral("{folder}"), QStringLiteral("  drybulk-nonreversible.ZQL ")};
     QTest::newRow("file and ignored name")
-        << QStringList{QString::fromStdString(example.string()), QStringLiteral("other.ZQL")};
+        << QStringList{QStringLiteral("{file}"), QStringLiteral("other.ZQL")};
   }
 
   void TheCommandLineOpensItsFile() {
     QFETCH(QStringList, arguments);
+    const fs::path folder = Root() / "examples";
+    fs::create_directories(folder);
+    const fs::path example = folder / "drybulk-nonreversible.ZQL";
+    fs::copy_file(LAYTIME_EXAMPLE_FILE, example);
     TSettingsStore(StoreFile()).Write(EarlierSettings());
     TStart start(StoreFile());
     bool dialogShown = false;
     RefuseInitialSettings(start.InitialSettings, dialogShown);
     std::vector<std::string> line;
-    for (const QString& argument : arguments)
+    for (QString argument : arguments) {
+      argument.replace(QStringLiteral("{folder}"), QString::fromStdString(folder.string()));
+      argument.replace(QStringLiteral("{file}"), QString::fromStdString(example.string()));
       line.push_back(argument.toStdString());
+    }
     InitProgram(start.Session, start.Store, start.InitialSettings,
                 Environment(LAYTIME_PROGRAM_DIR, line));
     QVERIFY(start.Dialogs.Asked.empty());

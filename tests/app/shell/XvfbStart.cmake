@@ -19,10 +19,14 @@ file(WRITE "${WORK}/config/Quillmark/Laytime Calculation.conf"
      "[General]\nDataPath=${data}\nTemplatePath=${data}/Template\nImportPath=${data}/Import\n"
      "ExportPath=${data}/Export\nDefaultTemplateName=DryCargo\n")
 
+# A copy of its own: the program locks the file it opens, and other tests open the example.
+file(COPY ${EXAMPLE} DESTINATION ${data})
+get_filename_component(example_name ${EXAMPLE} NAME)
+
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${WORK}/config XDG_RUNTIME_DIR=${WORK}/runtime
           QT_QPA_PLATFORM=xcb
-          ${XVFB_RUN} -a ${LAYTIME} --print-caption ${EXAMPLE}
+          ${XVFB_RUN} -a ${LAYTIME} --print-caption ${data}/${example_name}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
