@@ -183,6 +183,18 @@ private slots:
     QCOMPARE(w.Window.windowTitle(), QString::fromLatin1(TestModeCaption));
   }
 
+  void PortFieldsFollowTheScaleBackDown() {
+    TWindow w(Root());
+    w.Window.ShowPage(TMainForm::TPage::Port);
+    w.Window.ApplyDisplayScale(1.5);
+    w.Window.RefreshAllPages();
+    w.Window.ApplyDisplayScale(1.0);
+    auto* allowance = w.Window.findChild<QWidget*>(QStringLiteral("frmTimeAllowance"));
+    QVERIFY(allowance != nullptr);
+    const QWidget* page = w.Window.Pages().currentWidget();
+    QCOMPARE(allowance->font().pointSizeF(), page->font().pointSizeF());
+  }
+
   void ATypedVesselNameIsSavedAs() {
     TWindow w(Root());
     auto* vessel = w.Window.findChild<QLineEdit*>(QStringLiteral("edVesselName"));
