@@ -655,16 +655,21 @@ void TMainForm::RefreshAfterConfiguration() {
   UpdateVisibility(true);
 }
 
-void TMainForm::UpdateVisibility(bool pages) {
+void TMainForm::UpdateVisibility(bool loadingNewInfo) {
   UpdateMenuVisibility();
-  if (pages) {
-    if (auto* port =
-            dynamic_cast<TPortDetailsPage*>(FPages[static_cast<std::size_t>(TPage::Port)].Widget))
-      port->UpdateVisibility();
+  if (TPortDetailsPage* port = PortPage())
+    port->UpdateVisibility();
+  // New settings: every page shows the records under them again.
+  if (loadingNewInfo) {
     for (const TMainPageEntry& entry : FPages)
       entry.Page->ShowFromRecords();
   }
   UpdateToolBtns();
+}
+
+TPortDetailsPage* TMainForm::PortPage() const {
+  // Pages a test makes of its own are not the real port page.
+  return dynamic_cast<TPortDetailsPage*>(FPages[static_cast<std::size_t>(TPage::Port)].Widget);
 }
 
 bool TMainForm::PrepareResult() {
@@ -681,14 +686,11 @@ void TMainForm::ExportResultPdf(const std::string& path, int proRataIndex) {
 
 void TMainForm::Configure(bool foldersPage) {
   TConfigurationCommand command(FSession, *this, FFieldDialogs, SystemClock(), this);
-  if (FConfigurationRunner) {
-    command.SetDialogRunner(FConfigurationRunner);
-  } else if (foldersPage) {
-    command.SetDialogRunner([](TFormConfig& dialog) {
+  command.SetDialogRunner([this, foldersPage](TFormConfig& dialog) {
+    if (foldersPage)
       ShowConfigPage(dialog, static_cast<int>(TConfigPage::Folders));
-      return dialog.exec();
-    });
-  }
+    return FConfigurationRunner ? FConfigurationRunner(dialog) : dialog.exec();
+  });
   command.Execute();
 }
 

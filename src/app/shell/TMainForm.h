@@ -36,6 +36,7 @@ class TMainForm;
 namespace laytime {
 
 class TAppSession;
+class TPortDetailsPage;
 class TRegressionCommands;
 class TSettingsStore;
 class TSyncForm;
@@ -241,7 +242,10 @@ private:
   void PageChanged(int index);
   void UpdateRecentFileMenu();
   void UpdateMenuVisibility();
-  void UpdateVisibility(bool pages);
+  /// Shows and hides controls by the settings and the voyage record; with `loadingNewInfo`
+  /// every page shows the records again.
+  void UpdateVisibility(bool loadingNewInfo);
+  TPortDetailsPage* PortPage() const;
   void BuildResultCommands();
   void WirePortPage();
   void ApplyStoredScale();

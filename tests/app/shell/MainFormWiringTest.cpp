@@ -16,9 +16,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +67,8 @@ class MainFormWiringTest : public QObject {
       for (const std::string* folder : {&Session.Settings.DataPath, &Session.Settings.TemplatePath,
                                         &Session.Settings.ExportPath, &Session.Settings.ImportPath})
         CreateFolder(*folder);
+      fs::copy_file(fs::path(LAYTIME_PROGRAM_DIR) / "Template" / "DryCargo.ZQT",
+                    fs::path(Session.Settings.TemplatePath) / "DryCargo.ZQT");
       Session.Settings.ShowErrMsgAsDlg = false;
       Window.SetResultDialogs(Results);
       Window.SetOpenUrl([this](const QUrl& url) {
@@ -78,8 +83,6 @@ class MainFormWiringTest : public QObject {
       Window.resize(1024, 700);
       Window.show();
       Window.RefreshAllPages();
-      // The example names a template this folder does not hold: that warning is not tested.
-      Dialogs.Asked.clear();
     }
     TScriptedDialogs Dialogs;
     TScriptedResultDialogs Results;
@@ -154,6 +157,42 @@ private slots:
     QVERIFY(SameTemplateSettings(before, w.Session.Calculation.TemplateSettings));
     QVERIFY(!w.Window.FileModified());
     QVERIFY(w.Dialogs.Asked.empty());
+  }
+
+  void ConfigurationOkReachesThePortPage() {
+    TWindow w(Root());
+    w.Window.ShowPage(TMainForm::TPage::Port);
+    auto* shex = w.Window.findChild<QWidget*>(QStringLiteral("frmShex"));
+    QVERIFY(shex != nullptr && shex->isVisible());
+    w.Window.SetConfigurationRunner([](TFormConfig& dialog) {
+      dialog.show();
+      dialog.ShowPage(TConfigPage::Calculation);
+      auto* off = dialog.findChild<QRadioButton*>(QStringLiteral("rbShexDisabled"));
+      QTest::mouseClick(off, Qt::LeftButton, {}, QPoint(6, off->height() / 2));
+      auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("btnBox"));
+      QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+      return dialog.result();
+    });
+    // Apply the switch to the calculation, agree to clearing, keep the template as it is.
+    w.Dialogs.Answer(TDialogButton::Yes);
+    w.Dialogs.Answer(TDialogButton::Ok);
+    w.Dialogs.Answer(TDialogButton::No);
+    Trigger(w.Window, "tbtnConfig");
+    QVERIFY(w.Dialogs.ScriptDone());
+    QVERIFY(w.Session.Calculation.Voyage.ShexDisabled);
+    QVERIFY(!shex->isVisible());
+    QVERIFY(w.Window.FileModified());
+  }
+
+  void TheSyncSettingsOpenOnTheFoldersPage() {
+    TWindow w(Root());
+    TConfigPage shown = TConfigPage::Identification;
+    w.Window.SetConfigurationRunner([&shown](TFormConfig& dialog) {
+      shown = dialog.CurrentPage();
+      return int(QDialog::Rejected);
+    });
+    w.Window.Configure(true);
+    QCOMPARE(int(shown), int(TConfigPage::Folders));
   }
 
   void MailThatNoProgramTakesFailsInTheStatusBar() {
