@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -232,6 +233,43 @@ private slots:
     QVERIFY(allowance != nullptr);
     const QWidget* page = w.Window.Pages().currentWidget();
     QCOMPARE(allowance->font().pointSizeF(), page->font().pointSizeF());
+  }
+
+  void ATemplateLogoReachesTheReport_data() {
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("picture") << true;
+    QTest::newRow("not a picture") << false;
+  }
+
+  void ATemplateLogoReachesTheReport() {
+    QFETCH(bool, readable);
+    TWindow w(Root());
+    const fs::path logo = Root() / "logo.png";
+    if (readable) {
+      QImage picture(40, 20, QImage::Format_ARGB32);
+      picture.fill(Qt::blue);
+      QVERIFY(picture.save(QString::fromStdString(logo.string()), "PNG"));
+    } else {
+      std::ofstream(logo) << "no picture";
+    }
+    // The calculation takes its settings, and so the logo, from its template.
+    w.Session.Calculation.TemplateSettings.LogoFileName = logo.string();
+    w.Session.Files.SaveFile((fs::path(w.Session.Settings.TemplatePath) / "DryCargo.ZQT").string(),
+                             TFileKind::Template, TFileScope::SettingsOnly);
+    const std::string calculation = w.Session.Files.CalcFileName();
+    w.Session.Files.CloseCalculationFile();
+    QVERIFY(w.Window.OpenCalculationFile(calculation, TFileKind::Calculation,
+                                         TSaveQuestion::YesNoCancel));
+    TResultCommands& results = w.Window.ResultCommands();
+    results.PrepareResult();
+    results.BuildReport({});
+    const auto& shown = results.Report().Logo;
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->Width == 40, readable);
+    QCOMPARE(w.Session.Calculation.TemplateSettings.LogoFileName.empty(), !readable);
+    if (!readable)
+      QVERIFY(
+          w.Dialogs.Texts().back().starts_with("Error loading logo image, resetting to default."));
   }
 
   void ATypedVesselNameIsSavedAs() {
