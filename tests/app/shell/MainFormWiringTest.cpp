@@ -221,6 +221,16 @@ private slots:
     // Test mode lasts: a page refresh keeps the caption.
     w.Window.RefreshAllPages();
     QCOMPARE(w.Window.windowTitle(), QString::fromLatin1(TestModeCaption));
+
+    // The list goes into the data folder; the last file calculated stays, unnamed.
+    Trigger(w.Window, "actCreateResultList");
+    bool listed = false;
+    for (const auto& entry : fs::directory_iterator(w.Session.Settings.DataPath))
+      listed = listed || entry.path().filename().string().starts_with("ResultList Lay");
+    QVERIFY(listed);
+    QVERIFY(w.Session.Files.CalcFileName().empty());
+    QVERIFY(!w.Window.FileModified());
+    QCOMPARE(w.Window.windowTitle(), QString::fromLatin1(TestModeCaption));
   }
 
   void PortFieldsFollowTheScaleBackDown() {
