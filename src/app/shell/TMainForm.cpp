@@ -152,9 +152,7 @@ void TMainForm::BuildResultCommands() {
 }
 
 void TMainForm::WirePortPage() {
-  // Pages a test makes of its own need none of this.
-  auto* port =
-      dynamic_cast<TPortDetailsPage*>(FPages[static_cast<std::size_t>(TPage::Port)].Widget);
+  TPortDetailsPage* port = PortPage();
   if (port == nullptr)
     return;
   const Ui::TMainForm& ui = *FUi;

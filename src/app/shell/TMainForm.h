@@ -88,7 +88,8 @@ public:
   }
 
   /// Opens files and web pages with the desktop's handlers; QDesktopServices::openUrl unless
-  /// replaced (tests).
+  /// replaced (tests). This setter and the next make the result commands anew, with the built-in
+  /// logo: call them before a file is opened.
   void SetOpenUrl(TOpenUrl openUrl);
   /// The notices, share choice and printer dialogs of the result commands; Qt's own unless
   /// replaced (tests). `dialogs` must outlive the window.
@@ -100,7 +101,6 @@ public:
   /// Where the mail commands write drafts and attachments; empty: the temporary folder.
   void SetMailFolder(std::string folder) { FMailFolder = std::move(folder); }
   TResultCommands& ResultCommands() { return *FResultCommands; }
-  TSyncForm& SyncForm() { return *FSyncForm; }
 
   // IPageHost
   TAppSession& Session() override { return FSession; }
