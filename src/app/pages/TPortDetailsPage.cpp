@@ -320,14 +320,14 @@ void TPortDetailsPage::FillPort(TCarryForward carry) {
   const bool groupAllowance = allowanceGroup != TPortGroup::Port;
   FUi->cbAllPurpose->setVisible(groupAllowance);
   FUi->frmTimeAllowance->setTitle(Q(AllowanceCaption(allowanceGroup, rec)));
-  QFont captionFont = FUi->frmTimeAllowance->font();
+  // Only the italic attribute is set, so that size and family keep following the display scale.
+  QFont captionFont;
   captionFont.setItalic(groupAllowance);
   FUi->frmTimeAllowance->setFont(captionFont);
-  for (QWidget* child : FUi->frmTimeAllowance->findChildren<QWidget*>()) {
-    QFont plain = child->font();
-    plain.setItalic(false);
+  QFont plain;
+  plain.setItalic(false);
+  for (QWidget* child : FUi->frmTimeAllowance->findChildren<QWidget*>())
     child->setFont(plain);
-  }
   FUi->edMinTimeAllowance->SetValue(ShownTime(rec.TankerMinTimeAllowance));
 
   QStringList commences;

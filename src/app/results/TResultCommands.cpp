@@ -235,7 +235,10 @@ std::optional<int> TResultCommands::ChooseProRataShare() {
 
 TReportDocument TResultCommands::BuildReport(const TProRataShare& share) {
   const TCalculation& calculation = FSession.Calculation;
-  FReport.Report.LoadHeaderFromTemplate(calculation.TemplateSettings, nullptr);
+  // The template's picture was loaded with its file; without a name the built-in logo.
+  const TTemplateSettings& settings = calculation.TemplateSettings;
+  FReport.Report.LoadHeaderFromTemplate(
+      settings, settings.LogoFileName.empty() ? nullptr : FReport.Report.Logo);
   FReport.Report.PrintAllProRata = share.AllSelected;
   FReport.Report.ProRataIndex = share.SelectedProRata;
   return FReport.Build(calculation, FSession.Format(), FSession.Files.CalcDisplayName());
@@ -255,9 +258,9 @@ std::string TResultCommands::ResultFile(const char* extension) const {
 }
 
 void TResultCommands::Preview() {
+  // No printer check: desktops without an installed printer are common here, and the preview
+  // renders without one.
   Run([this] {
-    if (!PrinterReady())
-      return;
     PrepareResult();
     ShowNotices();
     const std::optional<TProRataShare> share = ChooseShare(TShareOffer::AllOrSelected);

@@ -60,7 +60,7 @@ public:
 
   // The result commands. Each shows its failures in an error dialog and never throws.
 
-  /// "&View results": printer check, result, notices, share, preview.
+  /// "&View results": result, notices, share, preview; no printer is needed.
   void Preview();
   /// "&Print results" and "&Print": printer check, result, notices, share, print dialog and
   /// printing; the last-print stamp is set also when the print dialog was cancelled.
@@ -73,6 +73,10 @@ public:
   void EditWithWord();
   /// Whether the window shows "Edit results with MS-&Word".
   bool WordExportVisible() const;
+
+  /// The report object every run builds; its logo is the template's picture (set when a file
+  /// naming one is read, or by the configuration).
+  TResultReport& Report() { return FReport.Report; }
 
   /// The current local moment of the last-print stamp (days since 30 December 1899).
   std::function<double()> Now;

@@ -17,9 +17,11 @@ TLegacyImportEnvironment LegacyEnvironment(IFileMessages& messages, IProgressDis
 }
 
 TFileEnvironment FileEnvironment(IFileMessages& messages, const ILocale& locale,
-                                 ILegacyImporter& importer) {
+                                 ILegacyImporter& importer,
+                                 std::function<void(const std::string&)> loadLogo) {
   TFileEnvironment environment(messages, locale);
   environment.LegacyImporter = &importer;
+  environment.LoadLogo = std::move(loadLogo);
   return environment;
 }
 
@@ -44,7 +46,12 @@ std::string UpperExtension(const std::string& path) {
 TAppSession::TAppSession(IUserDialogs& dialogs, const ILocale& locale)
     : FDialogs(dialogs), FLocale(locale), FMessages(dialogs), FQuestions(dialogs),
       FLegacyImporter(LegacyEnvironment(FMessages, FQuestions, Format())), Calculation(Settings),
-      Files(Calculation, FileEnvironment(FMessages, locale, FLegacyImporter)),
+      Files(Calculation, FileEnvironment(FMessages, locale, FLegacyImporter,
+                                         [this](const std::string& fileName) {
+                                           // The window sets the loader after the session.
+                                           if (LoadLogo)
+                                             LoadLogo(fileName);
+                                         })),
       Transfer(Calculation, Files,
                TransferEnvironment(FMessages, FQuestions, TemporaryFiles, Format(),
                                    Settings.DateFormat)) {}

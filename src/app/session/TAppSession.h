@@ -15,6 +15,7 @@
 #include "files/TemporaryFiles.h"
 #include "model/TCalculation.h"
 
+#include <functional>
 #include <string>
 
 namespace laytime {
@@ -50,6 +51,9 @@ public:
   /// Whether the window offers to edit results in a word processor (read at start).
   bool OfferWordProcessorEdit = true;
   TTemporaryFiles TemporaryFiles;
+  /// Loads the logo picture a template names, while its file is read; throws ELaytimeError
+  /// when the picture cannot be read. Unset: the name is taken as it stands.
+  std::function<void(const std::string& fileName)> LoadLogo;
 
 private:
   IUserDialogs& FDialogs;

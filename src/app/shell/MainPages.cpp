@@ -1,5 +1,8 @@
 #include "app/shell/MainPages.h"
 
+#include "app/pages/TCPDetailsPage.h"
+#include "app/pages/TPortDetailsPage.h"
+
 namespace laytime {
 
 namespace {
@@ -14,7 +17,7 @@ template <class TPageClass> TMainPageEntry MakePage(IPageHost& host) {
 TPlaceholderPage::TPlaceholderPage(IPageHost&, QWidget* parent) : QWidget(parent) {}
 
 std::array<TMainPageEntry, 4> CreateMainPages(IPageHost& host) {
-  return {MakePage<TPlaceholderPage>(host), MakePage<TPlaceholderPage>(host),
+  return {MakePage<TCPDetailsPage>(host), MakePage<TPortDetailsPage>(host),
           MakePage<TPlaceholderPage>(host), MakePage<TPlaceholderPage>(host)};
 }
 

@@ -4,6 +4,7 @@
 #include "app/session/ProgramFolders.h"
 #include "app/session/RecentFiles.h"
 #include "app/session/TAppSession.h"
+#include "app/shell/CommandDialogShots.h"
 #include "app/shell/ProgramLifecycle.h"
 #include "app/shell/SplashPicture.h"
 #include "app/shell/TConfirmImportSoFDlg.h"
@@ -258,6 +259,7 @@ TScreenshotTour AppScreenshotTour() {
   AddInitialSettingsShot(tour);
   AddMessageBoxShots(tour);
   AddSoFImportShot(tour);
+  AddCommandDialogShots(tour);
   return tour;
 }
 

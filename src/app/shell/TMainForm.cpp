@@ -2,15 +2,28 @@
 
 #include "ui_TMainForm.h"
 
+#include "app/comms/MessageTextsCommand.h"
+#include "app/comms/PortalCommands.h"
+#include "app/comms/TMailActions.h"
+#include "app/comms/TStandardTextsDlg.h"
+#include "app/comms/TSyncForm.h"
+#include "app/config/ReportHeader.h"
+#include "app/config/TFormConfig.h"
+#include "app/pages/TPortDetailsPage.h"
+#include "app/results/EPrepareResultException.h"
+#include "app/results/TQtResultDialogs.h"
+#include "app/results/TRegressionCommands.h"
 #include "app/session/SettingsStore.h"
 #include "app/session/TAppSession.h"
 #include "app/shell/TfrmAbout.h"
-#include "calc/CalculateVoyage.h"
+#include "core/Clock.h"
 #include "core/Errors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QShortcut>
@@ -86,8 +99,20 @@ TMainForm::TMainForm(TAppSession& session, QWidget* parent)
     : TMainForm(session, CreateMainPages, parent) {}
 
 TMainForm::TMainForm(TAppSession& session, const TMainPagesFactory& createPages, QWidget* parent)
-    : QMainWindow(parent), FUi(std::make_unique<Ui::TMainForm>()), FSession(session) {
+    : QMainWindow(parent), FUi(std::make_unique<Ui::TMainForm>()), FSession(session),
+      FOpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      FQtResultDialogs(std::make_unique<TQtResultDialogs>(this)),
+      FResultDialogs(FQtResultDialogs.get()) {
   FUi->setupUi(this);
+  BuildResultCommands();
+  FSyncForm = new TSyncForm(FSession.Dialogs(), this);
+  FUploadAfterSave = [this](const std::string& fileName) { UploadSavedFile(FSession, fileName); };
+  FSession.LoadLogo = [this](const std::string& fileName) {
+    const QImage logo(QString::fromStdString(fileName));
+    if (logo.isNull())
+      throw ELaytimeError("The picture " + fileName + " cannot be read.");
+    FResultCommands->Report().Logo = ToReportImage(logo);
+  };
   FBaseFont = font();
   FBaseIconSize = iconSize();
   setMinimumSize(width() * 3 / 4, height() * 3 / 4);
@@ -96,6 +121,7 @@ TMainForm::TMainForm(TAppSession& session, const TMainPagesFactory& createPages,
   SetUpIcons();
   ConnectCommands();
   ConnectRecordCommands();
+  WirePortPage();
   FSession.Transfer.SetCommands(this);
   // Any key typed anywhere in the window clears an error shown in the status bar.
   qApp->installEventFilter(this);
@@ -107,6 +133,32 @@ TMainForm::TMainForm(TAppSession& session, const TMainPagesFactory& createPages,
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
   FSession.Transfer.SetCommands(nullptr);
+  FSession.LoadLogo = nullptr;
+}
+
+void TMainForm::SetOpenUrl(TOpenUrl openUrl) {
+  FOpenUrl = std::move(openUrl);
+  BuildResultCommands();
+}
+
+void TMainForm::SetResultDialogs(IResultDialogs& dialogs) {
+  FResultDialogs = &dialogs;
+  BuildResultCommands();
+}
+
+void TMainForm::BuildResultCommands() {
+  FResultCommands = std::make_unique<TResultCommands>(FSession, *this, *FResultDialogs, FOpenUrl);
+  FRegressionCommands = std::make_unique<TRegressionCommands>(FSession, *this, FOpenUrl);
+}
+
+void TMainForm::WirePortPage() {
+  TPortDetailsPage* port = PortPage();
+  if (port == nullptr)
+    return;
+  const Ui::TMainForm& ui = *FUi;
+  port->SetPortListActions({ui.actFirstPort, ui.actPreviousPort, ui.actNextPort, ui.actLastPort,
+                            ui.actDeletePort, ui.actInsertPort, ui.actAppendPort});
+  connect(port, &TPortDetailsPage::tieredRatesChanged, this, [this] { UpdateVisibility(false); });
 }
 
 void TMainForm::BuildPages(const TMainPagesFactory& createPages) {
@@ -245,6 +297,8 @@ void TMainForm::ConnectCommands() {
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, &TMainForm::ShowStatusText);
+  auto* testMode = new QShortcut(QKeySequence(QString::fromLatin1(TestModeShortcut)), this);
+  connect(testMode, &QShortcut::activated, this, &TMainForm::EnableTestMode);
 }
 
 void TMainForm::ConnectRecordCommands() {
@@ -337,7 +391,15 @@ bool TMainForm::NewCalculation() {
 }
 
 void TMainForm::UpdateCaption() {
-  setWindowTitle(QString::fromStdString(FSession.WindowCaption()));
+  // Test mode keeps its caption until the program ends.
+  setWindowTitle(FTestMode ? QString::fromLatin1(TestModeCaption)
+                           : QString::fromStdString(FSession.WindowCaption()));
+}
+
+void TMainForm::EnableTestMode() {
+  FTestMode = true;
+  FUi->mnuTest->menuAction()->setVisible(true);
+  UpdateCaption();
 }
 
 void TMainForm::ShowPage(TPage page) {
@@ -417,7 +479,7 @@ void TMainForm::UpdateRecentFileMenu() {
 }
 
 void TMainForm::UpdateMenuVisibility() {
-  FUi->actEditWithWord->setVisible(FSession.OfferWordProcessorEdit);
+  FUi->actEditWithWord->setVisible(FResultCommands->WordExportVisible());
   const bool version6Known = !FSession.Settings.NVR6DataPath.empty();
   FUi->actImportV6->setVisible(version6Known);
   FUi->actV6Separator->setVisible(version6Known);
@@ -464,6 +526,11 @@ void TMainForm::ApplyDisplayScale(double scale) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  // A synchronisation run waits in its own event loop; the window must outlive it.
+  if (FSyncForm->Sync().Running()) {
+    event->ignore();
+    return;
+  }
   try {
     ExitActivePage();
   } catch (const std::exception& error) {
@@ -503,25 +570,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TMainForm::PrepareResultForSave() {
-  ExitActivePage();
-  TCalculation& calculation = FSession.Calculation;
-  TCalcFinding finding = CanCalculate(calculation, TProRataCheck::Check);
-  if (finding.Valid()) {
-    try {
-      if (!CalculateVoyage(calculation).ResultProduced)
-        finding.Message = "Invalid timesheet calculation.";
-    } catch (const ELaytimeError& error) {
-      finding.Message = error.what();
-    }
-    if (finding.Message.empty())
-      return true;
-    finding.Place = TFindingPlace::Voyage;
-  }
-  // Focusing may change the page, which empties the status bar: the error comes after.
-  FocusFinding(finding);
-  DispErrMsg(finding.Message);
-  FSession.Dialogs().ShowError(finding.Message);
-  return false;
+  return FResultCommands->TryPrepareResult();
 }
 
 void TMainForm::FocusFinding(const TCalcFinding& finding) {
@@ -547,21 +596,156 @@ void TMainForm::FocusFinding(const TCalcFinding& finding) {
   Page(page).FocusFinding(finding);
 }
 
-void TMainForm::RunResultCommand(TResultCommand) {
-  ExitActivePage();
+void TMainForm::RunResultCommand(TResultCommand command) {
+  TResultCommands& results = *FResultCommands;
+  switch (command) {
+  case TResultCommand::ViewResults:
+    results.Preview();
+    break;
+  case TResultCommand::PrintResults:
+    results.Print();
+    break;
+  case TResultCommand::PrintSetup:
+    results.PrintSetup();
+    break;
+  case TResultCommand::EditWithWord:
+    results.EditWithWord();
+    break;
+  case TResultCommand::CreatePdf:
+    results.CreatePdf();
+    break;
+  case TResultCommand::ProcessV6FileList:
+    FRegressionCommands->ProcessV6FileList();
+    break;
+  case TResultCommand::CreateResultList:
+    FRegressionCommands->CreateResultList();
+    break;
+  case TResultCommand::CompareResultList:
+    FRegressionCommands->CompareResultList();
+    break;
+  }
+  // Validation may have changed the page or the records' port.
+  UpdateToolBtns();
 }
 
-void TMainForm::Configuration() {}
+void TMainForm::CalculationReplaced() {
+  FSession.Files.CloseCalculationFile();
+  FFileModified = false;
+  FCurrentPort = 0;
+  RefreshAllPages();
+}
 
-void TMainForm::SendResultByEmail() {}
+TResultReport& TMainForm::Report() {
+  return FResultCommands->Report();
+}
 
-void TMainForm::ExportAndSendCalculation() {}
+void TMainForm::RefillShexPresetCombo() {
+  Page(TPage::Port).ShowFromRecords();
+}
 
-void TMainForm::ExportAndSendSoF() {}
+void TMainForm::RefreshLabelCaptions() {
+  Page(TPage::CPDetails).ShowFromRecords();
+}
 
-void TMainForm::MessageTextsAndEmailOptions() {}
+void TMainForm::RefreshAfterConfiguration() {
+  // Every page shows the records again: the port fields, the pro-rata columns, the dates in
+  // the configured format and the minimum time allowance follow the new settings.
+  UpdateVisibility(true);
+}
 
-void TMainForm::Synchronize() {}
+void TMainForm::UpdateVisibility(bool loadingNewInfo) {
+  UpdateMenuVisibility();
+  if (TPortDetailsPage* port = PortPage())
+    port->UpdateVisibility();
+  // New settings: every page shows the records under them again.
+  if (loadingNewInfo) {
+    for (const TMainPageEntry& entry : FPages)
+      entry.Page->ShowFromRecords();
+  }
+  UpdateToolBtns();
+}
+
+TPortDetailsPage* TMainForm::PortPage() const {
+  // Pages a test makes of its own are not the real port page.
+  return dynamic_cast<TPortDetailsPage*>(FPages[static_cast<std::size_t>(TPage::Port)].Widget);
+}
+
+bool TMainForm::PrepareResult() {
+  return FResultCommands->TryPrepareResult();
+}
+
+std::optional<int> TMainForm::ChooseProRataShare() {
+  return FResultCommands->ChooseProRataShare();
+}
+
+void TMainForm::ExportResultPdf(const std::string& path, int proRataIndex) {
+  FResultCommands->ExportResultPdf(path, proRataIndex);
+}
+
+void TMainForm::Configure(bool foldersPage) {
+  TConfigurationCommand command(FSession, *this, FFieldDialogs, SystemClock(), this);
+  command.SetDialogRunner([this, foldersPage](TFormConfig& dialog) {
+    if (foldersPage)
+      ShowConfigPage(dialog, static_cast<int>(TConfigPage::Folders));
+    return FConfigurationRunner ? FConfigurationRunner(dialog) : dialog.exec();
+  });
+  command.Execute();
+}
+
+void TMainForm::Configuration() {
+  try {
+    Configure();
+  } catch (const std::exception& error) {
+    FSession.Dialogs().ShowError(error.what());
+  }
+}
+
+namespace {
+
+TMailActionHooks MailHooks(TMainForm& window, const TOpenUrl& openUrl, const std::string& folder) {
+  auto choosePort = [&window]() -> std::optional<int> {
+    const int port = window.SelectPort();
+    if (port < 0)
+      return std::nullopt;
+    return port;
+  };
+  return {openUrl, choosePort, folder, {}};
+}
+
+} // namespace
+
+void TMainForm::SendResultByEmail() {
+  TMailActions(FSession, *this, MailHooks(*this, FOpenUrl, FMailFolder)).SendResultByEmail();
+}
+
+void TMainForm::ExportAndSendCalculation() {
+  TMailActions(FSession, *this, MailHooks(*this, FOpenUrl, FMailFolder)).ExportAndSendCalculation();
+}
+
+void TMainForm::ExportAndSendSoF() {
+  TMailActions(FSession, *this, MailHooks(*this, FOpenUrl, FMailFolder)).ExportAndSendSoF();
+}
+
+void TMainForm::MessageTextsAndEmailOptions() {
+  try {
+    TStandardTextsDlg dialog(this);
+    const TTemplateKeeping keeping{
+        [this](std::string_view hint) { return AskTemplatePassword(hint); },
+        [this] { SaveAsTemplate(); }};
+    if (EditMessageTexts(dialog, FSession, keeping))
+      SetFileModified();
+  } catch (const std::exception& error) {
+    FSession.Dialogs().ShowError(error.what());
+  }
+}
+
+void TMainForm::Synchronize() {
+  try {
+    SynchronizeToPortal(*FSyncForm, FSession, {FOpenUrl, [this] { Configure(true); }}, this);
+  } catch (const std::exception& error) {
+    FSession.Dialogs().ShowError(error.what());
+  }
+}
 
 void TMainForm::About() {
   TfrmAbout dialog(this);

@@ -2,6 +2,11 @@
 // and the commands that open, save, import, export and replace the calculation.
 #pragma once
 
+#include "app/comms/IMailWindow.h"
+#include "app/config/IConfigurationHost.h"
+#include "app/config/TConfigurationCommand.h"
+#include "app/results/IResultHost.h"
+#include "app/results/TResultCommands.h"
 #include "app/session/RecentFiles.h"
 #include "app/shell/MainPage.h"
 #include "app/shell/MainPages.h"
@@ -31,7 +36,10 @@ class TMainForm;
 namespace laytime {
 
 class TAppSession;
+class TPortDetailsPage;
+class TRegressionCommands;
 class TSettingsStore;
+class TSyncForm;
 
 /// The buttons of the save question: Yes/No/Cancel where the user may leave without saving,
 /// OK/Cancel where the calculation must be saved first.
@@ -53,7 +61,12 @@ enum class TResultCommand {
   CompareResultList,
 };
 
-class TMainForm : public QMainWindow, public IPageHost, public ITransferCommands {
+class TMainForm : public QMainWindow,
+                  public IPageHost,
+                  public ITransferCommands,
+                  public IResultHost,
+                  public IConfigurationHost,
+                  public IMailWindow {
   Q_OBJECT
 
 public:
@@ -73,6 +86,21 @@ public:
   void SetUploadAfterSave(std::function<void(const std::string& fileName)> upload) {
     FUploadAfterSave = std::move(upload);
   }
+
+  /// Opens files and web pages with the desktop's handlers; QDesktopServices::openUrl unless
+  /// replaced (tests). This setter and the next make the result commands anew, with the built-in
+  /// logo: call them before a file is opened.
+  void SetOpenUrl(TOpenUrl openUrl);
+  /// The notices, share choice and printer dialogs of the result commands; Qt's own unless
+  /// replaced (tests). `dialogs` must outlive the window.
+  void SetResultDialogs(IResultDialogs& dialogs);
+  /// Replaces the modal run of the configuration dialog (tests answer it by script).
+  void SetConfigurationRunner(TConfigurationCommand::TRunDialog run) {
+    FConfigurationRunner = std::move(run);
+  }
+  /// Where the mail commands write drafts and attachments; empty: the temporary folder.
+  void SetMailFolder(std::string folder) { FMailFolder = std::move(folder); }
+  TResultCommands& ResultCommands() { return *FResultCommands; }
 
   // IPageHost
   TAppSession& Session() override { return FSession; }
@@ -109,7 +137,7 @@ public:
   bool ErrorShown() const { return FErrorShown; }
 
   /// Stores the inputs of the active page into the records.
-  void ExitActivePage();
+  void ExitActivePage() override;
   /// Every page from the records, the record commands, the caption and the recent files.
   void RefreshAllPages();
   /// Runs a record command on the active page; on C/P Details it does nothing.
@@ -127,7 +155,7 @@ public:
   bool Save();
   /// Saves under a name the user picks, without validation.
   bool SaveAs();
-  void SaveAsTemplate();
+  void SaveAsTemplate() override;
   void ChangeTemplateAssociation();
   /// Imports a transfer file (the user picks one when `fileName` is empty) into the cleared
   /// calculation, which stays unnamed; true when it was imported.
@@ -141,27 +169,51 @@ public:
   void HandleDroppedFiles(const QStringList& files);
 
   /// The open, import and version-6 dialogs start in the configured folders again.
-  void ForgetDialogFolders();
+  void ForgetDialogFolders() override;
 
   /// Scales fonts and grids to `scale` (1.0, 1.25, 1.5 or 1.75) and stores it.
   void ApplyDisplayScale(double scale);
   /// Makes the finding's port current, activates its page and focuses its field.
-  void FocusFinding(const TCalcFinding& finding);
+  void FocusFinding(const TCalcFinding& finding) override;
   /// When set, the full validation does not report a long port time; only the answer to that
   /// warning changes it, and a new or opened calculation keeps it.
-  bool AcceptLongPortTime() const { return FAcceptLongPortTime; }
-  void SetAcceptLongPortTime(bool accept) { FAcceptLongPortTime = accept; }
+  bool AcceptLongPortTime() const override { return FAcceptLongPortTime; }
+  void SetAcceptLongPortTime(bool accept) override { FAcceptLongPortTime = accept; }
   /// The password dialog with `hint`: the scrambled form of what was typed, or nothing on
   /// Cancel.
-  std::optional<std::string> AskTemplatePassword(std::string_view hint);
+  std::optional<std::string> AskTemplatePassword(std::string_view hint) override;
   /// The port selection over the calculation's ports, the current port preselected: the index
   /// chosen, or −1 on Cancel.
   int SelectPort();
 
-  /// Quiet validation and calculation before saving; on a finding it is shown in the status
-  /// bar and an error dialog, its field is focused, and the result is false.
+  /// Validation and calculation before saving; on a finding it is shown in the status bar and
+  /// an error dialog, its field is focused, and the result is false.
   bool PrepareResultForSave();
   void RunResultCommand(TResultCommand command);
+  /// Test mode: the test caption and the "TEST" menu, until the program ends.
+  void EnableTestMode();
+  bool TestMode() const { return FTestMode; }
+
+  // IResultHost
+  bool QuerySaveModifiedFile() override {
+    return QuerySaveModifiedFile(TSaveQuestion::YesNoCancel);
+  }
+  void CalculationReplaced() override;
+  void ShowCPDetailsPage() override { ShowPage(TPage::CPDetails); }
+
+  // IConfigurationHost
+  TResultReport& Report() override;
+  void RefillShexPresetCombo() override;
+  void RefreshLabelCaptions() override;
+  void RefreshAfterConfiguration() override;
+
+  // IMailWindow
+  bool PrepareResult() override;
+  std::optional<int> ChooseProRataShare() override;
+  void ExportResultPdf(const std::string& path, int proRataIndex) override;
+
+  /// The configuration dialog; on its Folders page when `foldersPage` is set.
+  void Configure(bool foldersPage = false);
   /// F1: the text of status panel 2 in a message box, unless it is empty or an error.
   void ShowStatusText();
 
@@ -190,6 +242,12 @@ private:
   void PageChanged(int index);
   void UpdateRecentFileMenu();
   void UpdateMenuVisibility();
+  /// Shows and hides controls by the settings and the voyage record; with `loadingNewInfo`
+  /// every page shows the records again.
+  void UpdateVisibility(bool loadingNewInfo);
+  TPortDetailsPage* PortPage() const;
+  void BuildResultCommands();
+  void WirePortPage();
   void ApplyStoredScale();
 
   /// Leaves the active page and asks the save question; false when the command must stop.
@@ -209,6 +267,15 @@ private:
   TSettingsStore* FStore = nullptr;
   std::function<void(const std::string&)> FUploadAfterSave;
   TQtFieldDialogs FFieldDialogs;
+  TOpenUrl FOpenUrl;
+  std::unique_ptr<IResultDialogs> FQtResultDialogs;
+  IResultDialogs* FResultDialogs = nullptr;
+  std::unique_ptr<TResultCommands> FResultCommands;
+  std::unique_ptr<TRegressionCommands> FRegressionCommands;
+  TConfigurationCommand::TRunDialog FConfigurationRunner;
+  std::string FMailFolder;
+  TSyncForm* FSyncForm = nullptr;
+  bool FTestMode = false;
   std::array<TMainPageEntry, 4> FPages{};
   std::array<QLabel*, 3> FStatusPanels{};
   std::array<QAction*, RecentFileCount> FRecentActions{};

@@ -148,6 +148,7 @@ private slots:
   void printStampsAlsoWhenCancelled();
   void printerFailureIsShown();
   void noPrinterStopsPrinting();
+  void previewNeedsNoPrinter();
   void pdfIsWrittenAndOpened();
   void pdfThatCannotBeOpenedIsReported();
   void temporaryFileThatCannotBeReplaced();
@@ -432,17 +433,27 @@ void TResultCommandsTest::noPrinterStopsPrinting() {
   TFixture f;
   f.Load(TwoPorts);
   f.Results.Printers = 0;
-  f.Commands.Preview();
   f.Commands.Print();
   f.Commands.PrintSetup();
   const std::string message(NoPrinterMessage);
-  QCOMPARE(f.Dialogs.Texts(), (std::vector<std::string>{message, message, message}));
+  QCOMPARE(f.Dialogs.Texts(), (std::vector<std::string>{message, message}));
   QVERIFY(f.Results.Shown.empty());
   QCOMPARE(f.Host.PagesExited, 0);
 
   f.Results.Printers = 1;
   f.Commands.PrintSetup();
   QCOMPARE(f.Results.Shown, std::vector<std::string>{"print setup"});
+}
+
+void TResultCommandsTest::previewNeedsNoPrinter() {
+  TFixture f;
+  f.Load(TwoPorts);
+  f.Results.Printers = 0;
+  f.Commands.Preview();
+  QVERIFY(f.Dialogs.Asked.empty());
+  QCOMPARE(f.Results.Shown.size(), std::size_t(1));
+  QVERIFY(f.Results.Shown.front().starts_with("preview "));
+  QCOMPARE(f.Host.PagesExited, 1);
 }
 
 void TResultCommandsTest::pdfIsWrittenAndOpened() {

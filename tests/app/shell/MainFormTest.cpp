@@ -113,6 +113,8 @@ private slots:
                                          TSaveQuestion::YesNoCancel));
     const std::string before = ReadFile(file);
     w.Session.Calculation.Voyage.PortMode = TPortMode::Undef_PortMode;
+    // The pages show the records, so that leaving one stores the undefined mode back.
+    w.Window.RefreshAllPages();
     w.Window.SetFileModified();
     w.Window.ShowPage(TMainForm::TPage::Port);
     w.Dialogs.Asked.clear();
