@@ -2,6 +2,9 @@
 
 #include "app/pages/TCPDetailsPage.h"
 #include "app/pages/TPortDetailsPage.h"
+#include "app/shell/TSoFConditionSelDlg.h"
+#include "app/sof/TProRataPage.h"
+#include "app/sof/TSoFPage.h"
 
 namespace laytime {
 
@@ -12,13 +15,26 @@ template <class TPageClass> TMainPageEntry MakePage(IPageHost& host) {
   return {page, page};
 }
 
+/// The condition selection dialog of the statement-of-facts grid.
+std::optional<TFactCode> SelectCondition(QWidget* parent, TFactCode current) {
+  TSoFConditionSelDlg dialog(parent);
+  dialog.SetCondition(current);
+  if (dialog.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return dialog.Condition();
+}
+
+TMainPageEntry MakeSoFPage(IPageHost& host) {
+  auto* page = new TSoFPage(host);
+  page->SetConditionSelector(SelectCondition);
+  return {page, page};
+}
+
 } // namespace
 
-TPlaceholderPage::TPlaceholderPage(IPageHost&, QWidget* parent) : QWidget(parent) {}
-
 std::array<TMainPageEntry, 4> CreateMainPages(IPageHost& host) {
-  return {MakePage<TCPDetailsPage>(host), MakePage<TPortDetailsPage>(host),
-          MakePage<TPlaceholderPage>(host), MakePage<TPlaceholderPage>(host)};
+  return {MakePage<TCPDetailsPage>(host), MakePage<TPortDetailsPage>(host), MakeSoFPage(host),
+          MakePage<TProRataPage>(host)};
 }
 
 } // namespace laytime

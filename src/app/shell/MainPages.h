@@ -23,21 +23,4 @@ std::array<TMainPageEntry, 4> CreateMainPages(IPageHost& host);
 /// Makes the four pages for a window (CreateMainPages, or pages of a test's own).
 using TMainPagesFactory = std::function<std::array<TMainPageEntry, 4>(IPageHost& host)>;
 
-/// A page without fields or records, standing in for a page not yet made.
-class TPlaceholderPage : public QWidget, public IMainPage {
-  Q_OBJECT
-
-public:
-  explicit TPlaceholderPage(IPageHost& host, QWidget* parent = nullptr);
-
-  void ShowFromRecords() override {}
-  void StoreToRecords() override {}
-  void EnterPage() override {}
-  void LeavePage() override {}
-  void RunRecordCommand(TRecordCommand) override {}
-  TRecordButtons RecordButtons() const override { return {}; }
-  bool FocusFinding(const TCalcFinding&) override { return false; }
-  void ApplyScale(double) override {}
-};
-
 } // namespace laytime
