@@ -1,5 +1,6 @@
 // The PDF and RTF files of a report, read back with real readers (pdftotext, pdffonts, unrtf).
 #include "ReportFixture.h"
+#include "ToolOutput.h"
 
 #include "report/qt/QtFontMetrics.h"
 #include "report/qt/ReportOutput.h"
@@ -17,42 +18,7 @@
 namespace laytime::test {
 namespace {
 
-// The fonts and the PDF writer need a GUI application; the tests run headless.
-class QtEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "report_qt_tests";
-    static char* argv[] = {name, nullptr};
-    FApp = std::make_unique<QGuiApplication>(argc, argv);
-  }
-  void TearDown() override { FApp.reset(); }
-
-private:
-  std::unique_ptr<QGuiApplication> FApp;
-};
-
-const auto* const Environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-bool ToolPresent(const std::string& tool) {
-  return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-// What a command writes to its standard output.
-std::string Output(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) {
-    return out;
-  }
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
-    out.append(buffer.data(), n);
-  }
-  return out;
-}
+const auto* const Environment = ::testing::AddGlobalTestEnvironment(new TOffscreenGuiEnvironment);
 
 class ReportOutputTest : public ReportFixture {
 protected:

@@ -8,6 +8,7 @@
 #include "app/results/IResultHost.h"
 #include "app/results/TResultCommands.h"
 #include "app/session/RecentFiles.h"
+#include "app/session/UserDialogs.h"
 #include "app/shell/MainPage.h"
 #include "app/shell/MainPages.h"
 #include "app/widgets/TQtFieldDialogs.h"
@@ -254,6 +255,11 @@ private:
   bool PrepareReplace(TSaveQuestion buttons);
   /// Runs a file operation, showing its error; false when it failed.
   template <class TOperation> bool Attempt(TOperation&& operation);
+  /// The file named by a caller, else the one chosen in the import dialog of `request`, whose
+  /// folder `lastFolder` remembers; nothing when the user cancelled.
+  std::optional<std::string> FileToImport(const std::string& given,
+                                          const TFileDialogRequest& request,
+                                          std::string& lastFolder);
   bool LoadFile(const std::string& fileName, TFileKind kind);
   bool SaveCalculationTo(const std::string& fileName);
   std::optional<std::string> AskSaveCalculationName();

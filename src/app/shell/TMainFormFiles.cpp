@@ -298,19 +298,28 @@ void TMainForm::ReloadUnnamedCalculation() {
   RefreshAllPages();
 }
 
+std::optional<std::string> TMainForm::FileToImport(const std::string& given,
+                                                   const TFileDialogRequest& request,
+                                                   std::string& lastFolder) {
+  if (!given.empty())
+    return given;
+  const auto chosen = FSession.Dialogs().OpenFileName(request);
+  if (chosen)
+    lastFolder = FolderOf(*chosen);
+  return chosen;
+}
+
 bool TMainForm::Importtransferfile(const std::string& fileName) {
   if (!PrepareReplace(TSaveQuestion::YesNoCancel))
     return false;
   ShowPage(TPage::CPDetails);
-  std::string file = fileName;
-  if (file.empty()) {
-    const auto chosen = FSession.Dialogs().OpenFileName(
-        ImportTransferRequest(StartFolder(FLastTransferFolder, FSession.Settings.ImportPath)));
-    if (!chosen)
-      return false;
-    FLastTransferFolder = FolderOf(*chosen);
-    file = *chosen;
-  }
+  const auto chosen = FileToImport(
+      fileName,
+      ImportTransferRequest(StartFolder(FLastTransferFolder, FSession.Settings.ImportPath)),
+      FLastTransferFolder);
+  if (!chosen)
+    return false;
+  const std::string& file = *chosen;
   FSession.Calculation.Clear();
   FSession.Files.CloseCalculationFile();
   bool imported = false;
@@ -325,15 +334,12 @@ bool TMainForm::ImportSoFfile(const std::string& fileName) {
   if (!PrepareReplace(TSaveQuestion::YesNoCancel))
     return false;
   ShowPage(TPage::CPDetails);
-  std::string file = fileName;
-  if (file.empty()) {
-    const auto chosen = FSession.Dialogs().OpenFileName(
-        ImportSoFRequest(StartFolder(FLastSoFFolder, FSession.Settings.ImportPath)));
-    if (!chosen)
-      return false;
-    FLastSoFFolder = FolderOf(*chosen);
-    file = *chosen;
-  }
+  const auto chosen = FileToImport(
+      fileName, ImportSoFRequest(StartFolder(FLastSoFFolder, FSession.Settings.ImportPath)),
+      FLastSoFFolder);
+  if (!chosen)
+    return false;
+  const std::string& file = *chosen;
   FCurrentPort = 0;
   int port = -1;
   Attempt([&] { port = FSession.Transfer.ImportSoFTransfer(file, TCurrentFileImport::Allowed); });
