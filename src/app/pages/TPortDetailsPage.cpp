@@ -72,7 +72,8 @@ int IndexOf(TLoadUnits units) {
 }
 
 int WeekdayIndex(std::int32_t day) {
-  return day >= 0 && day <= 6 ? day : -1;
+  // The calculation stores an until day before the from day as a day of the next week (7..13).
+  return day >= 0 && day <= 13 ? day % 7 : -1;
 }
 
 /// What a time field shows for a stored value: a time the field cannot show (a damaged file)

@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace laytime {
@@ -94,6 +95,42 @@ void AddMainWindowShots(TScreenshotTour& tour) {
       }
     }
   }
+}
+
+/// The Port Details and Statement of Facts pages of the ports after the first (a discharging
+/// port, the other port of a group), and a port switched to customary quick despatch.
+void AddFurtherPortShots(TScreenshotTour& tour) {
+  const std::pair<const char*, TMainForm::TPage> pages[] = {
+      {"port-details", TMainForm::TPage::Port},
+      {"statement-of-facts", TMainForm::TPage::Statement},
+  };
+  for (const std::string example : TourExamples) {
+    for (const auto& [name, page] : pages) {
+      tour.Add("main-" + example + "-100-port2-" + name, [example,
+                                                          page = page](TScreenshotScene& scene) {
+        ShowExample(scene, ExampleFile(example), 1.0);
+        scene.MainForm.SetCurrentPort(std::min(1, scene.Session.Calculation.Ports.Count() - 1));
+        scene.MainForm.RefreshAllPages();
+        scene.MainForm.ShowPage(page);
+        QImage image = GrabWindow(scene.MainForm);
+        scene.MainForm.SetCurrentPort(0);
+        scene.MainForm.RefreshAllPages();
+        return image;
+      });
+    }
+  }
+  tour.Add("main-drybulk-nonreversible-100-cqd-port-details", [](TScreenshotScene& scene) {
+    ShowExample(scene, ExampleFile("drybulk-nonreversible"), 1.0);
+    TPortRec& port = scene.Session.Calculation.Ports.GetItem(0).PortData;
+    const bool cqd = port.PortCalcCQD;
+    port.PortCalcCQD = true;
+    scene.MainForm.RefreshAllPages();
+    scene.MainForm.ShowPage(TMainForm::TPage::Port);
+    QImage image = GrabWindow(scene.MainForm);
+    port.PortCalcCQD = cqd;
+    scene.MainForm.RefreshAllPages();
+    return image;
+  });
 }
 
 /// The window with one of its menus opened, the menu drawn where it drops down.
@@ -254,6 +291,7 @@ TScreenshotTour AppScreenshotTour() {
   TScreenshotTour tour;
   AddSplashShot(tour);
   AddMainWindowShots(tour);
+  AddFurtherPortShots(tour);
   AddMenuShots(tour);
   AddSmallDialogShots(tour);
   AddInitialSettingsShot(tour);

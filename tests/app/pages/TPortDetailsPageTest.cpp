@@ -202,6 +202,22 @@ private slots:
     }
   }
 
+  void ShexUntilDayOfTheNextWeekShowsItsWeekday() {
+    // The calculation stores an until day before the from day as a day of the next week.
+    TTestPageHost host;
+    TPortRec& rec = host.Session().Calculation.Ports.GetItem(0).PortData;
+    rec.ShexStartDay = 6;
+    rec.ShexStartTime = 720;
+    rec.ShexEndDay = 8;
+    rec.ShexEndTime = 480;
+    TPortDetailsPage page(host);
+    ShowActive(page);
+    page.ShowFromRecords();
+    QCOMPARE(Field<QComboBox>(page, "cbxShexUntilDay").currentIndex(), 1);
+    page.StoreToRecords();
+    QCOMPARE(Port(host, 0).ShexEndDay, 8);
+  }
+
   void ShexPresetFillsTheFields() {
     TTestPageHost host;
     TCalculation& calculation = host.Session().Calculation;
