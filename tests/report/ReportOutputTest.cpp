@@ -1,6 +1,6 @@
 // The PDF and RTF files of a report, read back with real readers (pdftotext, pdffonts, unrtf).
-#include "ReportFixture.h"
 #include "ToolOutput.h"
+#include "TwoLoadingPortsReport.h"
 
 #include "report/qt/QtFontMetrics.h"
 #include "report/qt/ReportOutput.h"
@@ -20,26 +20,7 @@ namespace {
 
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new TOffscreenGuiEnvironment);
 
-class ReportOutputTest : public ReportFixture {
-protected:
-  void SetUp() override {
-    ASSERT_TRUE(Dir.isValid());
-    Calc.Voyage.PortMode = TPortMode::NonReversible;
-    Calc.Voyage.VesselName = "Nordic Star";
-    LoadingPort(0, "Rouen");
-    SoF(0, Monday, 12 * 60, TFactCode::full_tfact, 100, "Loading");
-    SoF(0, Monday + 1, 1440, TFactCode::rain_tfact, 0, "Rain");
-    SoF(0, Monday + 2, 6 * 60, TFactCode::full_tfact, 100, "Loading resumed");
-    LoadingPort(1, "Antwerp");
-    SoF(1, Monday + 2, 6 * 60, TFactCode::full_tfact, 100, "Loading");
-    CalculateVoyage(Calc);
-  }
-
-  std::string PathOf(const char* name) const { return Dir.filePath(name).toStdString(); }
-
-  TQtResultReport Qt;
-  QTemporaryDir Dir;
-};
+class ReportOutputTest : public TTwoLoadingPortsReport {};
 
 TEST_F(ReportOutputTest, PdfHoldsTheReportAsTextInEmbeddedFonts) {
   if (!ToolPresent("pdftotext") || !ToolPresent("pdffonts")) {

@@ -2,19 +2,14 @@
 
 #include "ui_TShexWarningDlg.h"
 
-#include <QPushButton>
-#include <QStyle>
+#include "app/results/NoticeDialogLook.h"
 
 namespace laytime {
 
 TShexWarningDlg::TShexWarningDlg(QWidget* parent)
     : QDialog(parent), FUi(std::make_unique<Ui::TShexWarningDlg>()) {
   FUi->setupUi(this);
-  const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-  FUi->lblIcon->setPixmap(
-      style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize));
-  FUi->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  ApplyNoticeLook(*this, *FUi->lblIcon, *FUi->buttons);
 }
 
 TShexWarningDlg::~TShexWarningDlg() = default;

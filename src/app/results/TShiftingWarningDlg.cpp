@@ -2,19 +2,14 @@
 
 #include "ui_TShiftingWarningDlg.h"
 
-#include <QPushButton>
-#include <QStyle>
+#include "app/results/NoticeDialogLook.h"
 
 namespace laytime {
 
 TShiftingWarningDlg::TShiftingWarningDlg(QWidget* parent)
     : QDialog(parent), FUi(std::make_unique<Ui::TShiftingWarningDlg>()) {
   FUi->setupUi(this);
-  const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-  FUi->lblIcon->setPixmap(
-      style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize));
-  FUi->buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  ApplyNoticeLook(*this, *FUi->lblIcon, *FUi->buttons);
 }
 
 TShiftingWarningDlg::~TShiftingWarningDlg() = default;

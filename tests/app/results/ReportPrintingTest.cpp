@@ -1,6 +1,6 @@
 // The report on a printer, read back from the printer's PDF output with real readers.
-#include "../../report/ReportFixture.h"
 #include "../../report/ToolOutput.h"
+#include "../../report/TwoLoadingPortsReport.h"
 
 #include "app/results/ReportPrinting.h"
 #include "report/qt/ReportOutput.h"
@@ -19,26 +19,7 @@ namespace {
 
 const auto* const Environment = ::testing::AddGlobalTestEnvironment(new TOffscreenGuiEnvironment);
 
-class ReportPrintingTest : public ReportFixture {
-protected:
-  void SetUp() override {
-    ASSERT_TRUE(Dir.isValid());
-    Calc.Voyage.PortMode = TPortMode::NonReversible;
-    Calc.Voyage.VesselName = "Nordic Star";
-    LoadingPort(0, "Rouen");
-    SoF(0, Monday, 12 * 60, TFactCode::full_tfact, 100, "Loading");
-    SoF(0, Monday + 1, 1440, TFactCode::rain_tfact, 0, "Rain");
-    SoF(0, Monday + 2, 6 * 60, TFactCode::full_tfact, 100, "Loading resumed");
-    LoadingPort(1, "Antwerp");
-    SoF(1, Monday + 2, 6 * 60, TFactCode::full_tfact, 100, "Loading");
-    CalculateVoyage(Calc);
-  }
-
-  std::string PathOf(const char* name) const { return Dir.filePath(name).toStdString(); }
-
-  TQtResultReport Qt;
-  QTemporaryDir Dir;
-};
+class ReportPrintingTest : public TTwoLoadingPortsReport {};
 
 TEST_F(ReportPrintingTest, PrinterPrintsThePagesChosenInThePrintDialog) {
   if (!ToolPresent("pdfinfo") || !ToolPresent("pdftotext")) {

@@ -1,5 +1,6 @@
 // The main window over a session of the test's own: saving with and without validation, the
 // recent files, dropped files, the command line, closing, display scaling and the imports.
+#include "MainFormTestSupport.h"
 #include "QtTestPrinters.h"
 #include "ScriptedDialogs.h"
 
@@ -61,12 +62,6 @@ void Drop(TMainForm& window, const QStringList& files) {
   QApplication::sendEvent(&window, &drop);
 }
 
-void Trigger(TMainForm& window, const char* action) {
-  QAction* found = window.findChild<QAction*>(QString::fromLatin1(action));
-  QVERIFY2(found != nullptr, action);
-  found->trigger();
-}
-
 } // namespace
 
 class MainFormTest : public QObject {
@@ -75,14 +70,7 @@ class MainFormTest : public QObject {
   /// The window over a session whose folders lie in the test's folder, with the dry-cargo
   /// template as default template.
   struct TWindow {
-    explicit TWindow(const fs::path& root) {
-      SetFirstRunFolders(Session.Settings, (root / "data").string(), TCargoKind::DryCargo);
-      for (const std::string* folder : {&Session.Settings.DataPath, &Session.Settings.TemplatePath,
-                                        &Session.Settings.ExportPath, &Session.Settings.ImportPath})
-        CreateFolder(*folder);
-      fs::copy_file(fs::path(LAYTIME_PROGRAM_DIR) / "Template" / "DryCargo.ZQT",
-                    fs::path(Session.Settings.TemplatePath) / "DryCargo.ZQT");
-    }
+    explicit TWindow(const fs::path& root) { MakeTestFolders(Session.Settings, root); }
     TScriptedDialogs Dialogs;
     TAppSession Session{Dialogs, EnglishUSLocale()};
     TMainForm Window{Session};

@@ -1,5 +1,6 @@
 // The main window with its real pages and commands: validation landing on the page of a
 // finding, the PDF, configuration, mail and test-mode commands, and typed input reaching the file.
+#include "MainFormTestSupport.h"
 #include "QtTestPrinters.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedResultDialogs.h"
@@ -41,12 +42,6 @@ namespace {
 
 const fs::path Example(LAYTIME_EXAMPLE_FILE);
 
-void Trigger(TMainForm& window, const char* action) {
-  QAction* found = window.findChild<QAction*>(QString::fromLatin1(action));
-  QVERIFY2(found != nullptr, action);
-  found->trigger();
-}
-
 std::string FileStart(const fs::path& path, std::size_t count) {
   std::ifstream in(path, std::ios::binary);
   std::string text(count, '\0');
@@ -64,12 +59,7 @@ class MainFormWiringTest : public QObject {
   /// what it was given.
   struct TWindow {
     explicit TWindow(const fs::path& root) {
-      SetFirstRunFolders(Session.Settings, (root / "data").string(), TCargoKind::DryCargo);
-      for (const std::string* folder : {&Session.Settings.DataPath, &Session.Settings.TemplatePath,
-                                        &Session.Settings.ExportPath, &Session.Settings.ImportPath})
-        CreateFolder(*folder);
-      fs::copy_file(fs::path(LAYTIME_PROGRAM_DIR) / "Template" / "DryCargo.ZQT",
-                    fs::path(Session.Settings.TemplatePath) / "DryCargo.ZQT");
+      MakeTestFolders(Session.Settings, root);
       Session.Settings.ShowErrMsgAsDlg = false;
       Window.SetResultDialogs(Results);
       Window.SetOpenUrl([this](const QUrl& url) {
